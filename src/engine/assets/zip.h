@@ -1,0 +1,41 @@
+/// Zip archives, read and written in memory.
+#pragma once
+
+#include <ctime>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct zip;
+
+namespace Engine {
+
+/// Reads the entries of an archive, from any thread. Errors name the archive by its label.
+class ZipArchive {
+public:
+    ZipArchive(std::string bytes, std::string label);
+
+    const std::string& label() const { return label_; }
+    std::vector<std::string> entryNames() const;
+
+    /// Throws when the entry is missing or does not match its checksum.
+    std::string read(const std::string& entryName) const;
+
+private:
+    std::string bytes_;
+    std::string label_;
+    std::unique_ptr<zip, void (*)(zip*)> archive_;
+    mutable std::mutex mutex_;
+};
+
+struct ZipEntry {
+    std::string name;
+    std::string bytes;
+};
+
+/// Deflates at level 9. Without a date, the same entries give the same bytes whenever and wherever they are packed.
+std::string makeZip(const std::vector<ZipEntry>& entries, std::optional<std::time_t> date = std::nullopt);
+
+}  // namespace Engine

@@ -1,0 +1,26 @@
+/// Texts and integers that last from run to run, kept in "preferences.json" in the persistent folder.
+/// Changes reach the disk at the end of their frame. A damaged file is reported and counts as empty. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Engine::Preferences {
+
+/// A key that is absent, or holds the other kind of value, gives the fallback.
+std::string getString(const std::string& key, const std::string& fallback = {});
+std::int32_t getInt(const std::string& key, std::int32_t fallback = 0);
+bool has(const std::string& key);
+
+void setString(const std::string& key, const std::string& value);
+void setInt(const std::string& key, std::int32_t value);
+void remove(const std::string& key);
+void clear();
+
+/// Makes the key read as `text` (or as the integer it spells) until it is set or removed. Never stored.
+void overrideForRun(const std::string& key, const std::string& text);
+
+/// Writes pending changes now.
+void save();
+
+}  // namespace Engine::Preferences

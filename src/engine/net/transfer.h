@@ -1,0 +1,72 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+/// Names and values, in the order in which they are sent.
+using WebFields = std::vector<std::pair<std::string, std::string>>;
+
+class Transfer;
+
+/// What to ask of a server.
+struct TransferOptions {
+    std::string url;                  // http or https
+    std::optional<std::string> post;  // the body of a POST; without one the request is a GET
+    WebFields headers;
+    double answerTimeout = 0;  // wall-clock seconds until the answer must have begun; 0 waits for ever
+    double stallTimeout = 0;   // wall-clock seconds that a begun answer may pause; 0 waits for ever
+    std::string saveTo;        // a file that takes the body; it is replaced only by a complete, successful answer
+    bool detached = false;     // nobody waits for it: clocks ignore it, and quitting gives it a moment to finish
+
+    // Both run on the network thread.
+    std::function<void(const Transfer&)> onProgress;
+    std::function<void(const Transfer&)> onFinished;
+};
+
+/// One HTTP exchange on the network thread, usable from any thread. Game code mostly wants `WebRequest`.
+class Transfer {
+public:
+    enum class Outcome : std::uint8_t { Running, Success, HttpError, NetworkError, TimedOut, Aborted };
+
+    /// The transfer runs to its end whether or not the result is kept. Throws for a header that holds a line break.
+    static std::shared_ptr<Transfer> start(TransferOptions options);
+
+    /// The most connections open at once; further transfers queue.
+    static void setConnectionLimit(std::int32_t connections);
+
+    /// The transfer ends shortly afterwards and keeps what it has received.
+    void abort();
+
+    Outcome outcome() const { return outcome_; }
+    bool isDone() const { return outcome_ != Outcome::Running; }
+    std::uint64_t receivedBytes() const { return received_; }
+    std::uint64_t expectedBytes() const { return expected_; }  // 0 while unknown
+
+    // These belong to the network thread until the transfer is done.
+    std::int32_t status() const { return status_; }  // 0 without an answer
+    const std::string& error() const { return error_; }
+    const std::string& body() const { return body_; }
+    const WebFields& responseHeaders() const { return responseHeaders_; }  // names in lower case
+
+private:
+    friend class Exchange;
+
+    std::atomic<Outcome> outcome_ = Outcome::Running;
+    std::atomic<bool> abortWanted_ = false;
+    std::atomic<std::uint64_t> received_ = 0;
+    std::atomic<std::uint64_t> expected_ = 0;
+    std::int32_t status_ = 0;
+    std::string error_;
+    std::string body_;
+    WebFields responseHeaders_;
+};
+
+}  // namespace Engine
