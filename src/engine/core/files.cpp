@@ -1,0 +1,83 @@
+#include "engine/core/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "engine/core/error.h"
+#include "engine/core/scope_exit.h"
+
+namespace Engine::Files {
+namespace {
+
+[[noreturn]] void fail(std::string_view verb, const std::string& path) {
+    throw Error("cannot {} {}: {}", verb, path, std::generic_category().message(errno));
+}
+
+int openFile(const std::string& path, int flags) {
+    constexpr mode_t kReadWrite = 0666;
+    const int file = ::open(path.c_str(), flags | O_CLOEXEC, kReadWrite);
+    if (file < 0) fail("open", path);
+    return file;
+}
+
+}  // namespace
+
+bool isFile(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::string read(const std::string& path) {
+    const int file = openFile(path, O_RDONLY);
+    const ScopeExit close([file] { ::close(file); });
+
+    std::string bytes;
+    std::array<char, 65536> block;
+    for (;;) {
+        const ssize_t count = ::read(file, block.data(), block.size());
+        if (count == 0) return bytes;
+        if (count > 0)
+            bytes.append(block.data(), static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            fail("read", path);
+    }
+}
+
+void write(const std::string& path, std::string_view bytes, WriteMode mode) {
+    const int file = openFile(path, O_WRONLY | O_CREAT | (mode == WriteMode::Append ? O_APPEND : O_TRUNC));
+    const ScopeExit close([file] { ::close(file); });
+
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(file, bytes.data(), bytes.size());
+        if (count >= 0)
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            fail("write", path);
+    }
+}
+
+void replaceAtomically(const std::string& path, std::string_view bytes) {
+    const std::string draft = fmt::format("{}.{}.tmp", path, ::getpid());
+    try {
+        write(draft, bytes);
+        flushToDisk(draft);
+        if (std::rename(draft.c_str(), path.c_str()) != 0) fail("replace", path);
+    } catch (const Error&) {
+        ::unlink(draft.c_str());
+        throw;
+    }
+}
+
+void flushToDisk(const std::string& path) {
+    const int file = openFile(path, O_RDONLY);
+    const ScopeExit close([file] { ::close(file); });
+    if (::fsync(file) != 0) fail("flush", path);
+}
+
+}  // namespace Engine::Files

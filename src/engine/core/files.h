@@ -1,0 +1,24 @@
+/// Whole-file reads and durable writes. Every failure is an `Error` that names the path and the cause.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Engine::Files {
+
+bool isFile(const std::string& path);
+
+std::string read(const std::string& path);
+
+enum class WriteMode { Replace, Append };
+
+/// Writes in place; the folder must exist.
+void write(const std::string& path, std::string_view bytes, WriteMode mode = WriteMode::Replace);
+
+/// Afterwards the file holds all the new bytes, or, if the process or the power fails first, all the old ones.
+void replaceAtomically(const std::string& path, std::string_view bytes);
+
+/// Returns once a file's bytes, or a folder's entries, are on the disk.
+void flushToDisk(const std::string& path);
+
+}  // namespace Engine::Files

@@ -1,0 +1,67 @@
+/// The running program: where its files are, how it was started, and the loop that paces its frames.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/event.h"
+
+namespace Engine {
+
+/// Set by the host before the first scene loads.
+struct HostSettings {
+    std::string packagePath;         // absolute, without a closing "/": the application data path
+    std::string persistentDataPath;  // likewise
+    std::string identifier = "com.tarvik.pemarin";
+    std::string version = "1.0.0";
+    bool headless = true;
+    bool fast = false;  // frames do not wait for the wall clock, and local loads take a fixed number of them
+};
+
+enum class LoadingPriority { Normal, High };
+enum class ScreenSleep { Never, SystemSetting };
+
+/// What the game asks of the platform; whoever can honour a wish reads it here.
+struct PlatformWishes {
+    std::int32_t targetFrameRate = 60;
+    bool runInBackground = true;
+    ScreenSleep screenSleep = ScreenSleep::Never;
+    LoadingPriority loadingPriority = LoadingPriority::Normal;
+};
+
+namespace Application {
+
+HostSettings& host();
+PlatformWishes& wishes();
+
+/// The package's read-only content folder, without a closing "/".
+std::string streamingAssetsPath();
+
+/// Runs frames until `quit`, a termination signal or the frame limit, and answers the exit status.
+int run(std::optional<std::int64_t> frameLimit = std::nullopt);
+
+/// The running frame is finished first. The first status that is not 0 holds.
+void quit(int status = 0);
+bool isQuitting();
+
+/// Tells the components; frames then stand still unless the game runs in the background.
+void setPaused(bool paused);
+bool isPaused();
+
+/// Raised with the new state before the components hear of it.
+Event<bool>& pauseChanged();
+
+}  // namespace Application
+
+/// While one exists, a fast run follows the wall clock, so that time-outs give a server its due. Letting one go starts
+/// the next frame at once. Any thread may hold one.
+class WallClockHold {
+public:
+    WallClockHold();
+    WallClockHold(const WallClockHold&) = delete;
+    WallClockHold& operator=(const WallClockHold&) = delete;
+    ~WallClockHold();
+};
+
+}  // namespace Engine

@@ -1,0 +1,49 @@
+/// The frame: who is called, and in what order.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace Engine {
+
+class SceneObject;
+
+/// The places in a frame where the engine's other rooms do their work, in the order in which they come.
+enum class Phase {
+    Input,
+    Messages,  // from the native layer and from background threads
+    Loading,
+    // Pending starts. Then, for each physics step that is due, `OnPhysicsStep` and:
+    Trees,
+    Physics,
+    // Routines that wait for a step. After the last step, `OnFrame`, routines, and:
+    Tweens,
+    Animation,
+    // `OnLateFrame`, and:
+    Particles,
+    Audio,
+    Layout,
+    Draw,
+    // Deferred destruction, and the release of destroyed objects' memory.
+};
+
+namespace World {
+
+/// Runs one frame that takes this much real time. While the application is paused, only `Phase::Input` runs.
+void runFrame(double realSeconds);
+
+/// Adds work to every frame from now on; a room does so once, when it is first needed. What it throws is logged.
+void every(Phase phase, std::function<void()> work);
+
+/// Runs once, in the next `Phase::Messages`. Any thread may call it.
+void post(std::function<void()> work);
+
+/// The objects without a parent, in the order they became so.
+std::vector<SceneObject*> roots();
+
+/// Destroys every object, then runs what `atShutdown` was given, last first.
+void shutdown();
+void atShutdown(std::function<void()> work);
+
+}  // namespace World
+}  // namespace Engine
