@@ -9,7 +9,7 @@
 namespace Tarvik {
 
 /// In the order of the language table's columns.
-enum class LanguageType : int32_t { CH = 1, TW, EN, JP, XM };
+enum class LanguageType : std::int32_t { CH = 1, TW, EN, JP, XM };
 
 /// The numbered start-up texts in five languages.
 class LanguageTable {
@@ -18,14 +18,14 @@ public:
     void parse(std::string_view text);
 
     /// Empty for an unknown id.
-    std::string find(int32_t id, LanguageType language) const;
+    std::string find(std::int32_t id, LanguageType language) const;
 
 private:
-    static constexpr size_t kLanguageCount = 5;
+    static constexpr std::size_t kLanguageCount = 5;
 
     void parseLine(std::string_view line);
 
-    std::unordered_map<int32_t, std::array<std::string, kLanguageCount>> texts_;
+    std::unordered_map<std::int32_t, std::array<std::string, kLanguageCount>> texts_;
 };
 
 }  // namespace Tarvik

@@ -27,7 +27,7 @@ public:
     void load(const std::string& path);
 
 private:
-    using Variable = std::variant<bool*, int32_t*, float*, std::string*, std::vector<std::string>*>;
+    using Variable = std::variant<bool*, std::int32_t*, float*, std::string*, std::vector<std::string>*>;
 
     Variable find(std::string_view name) const;
 

@@ -1,11 +1,11 @@
+/// The ids of the language table's texts; each comment lists the placeholders, from {0}.
 #pragma once
 
 #include <cstdint>
 
-/// The ids of the language table's texts; each comment lists the placeholders, from {0}.
 namespace Tarvik::TextId {
 
-enum : int32_t {
+enum : std::int32_t {
     kNone = 0,
     kConfirm = 7,
     kDownloaded = 13,
@@ -27,21 +27,21 @@ enum : int32_t {
     kReadingManifest = 111,
 
     kExceptionTitle = 200,
-    kReadFileFailed = 201,      ///< path, error
-    kWebReadFailed = 202,       ///< request path, error
-    kDeleteFileFailed = 204,    ///< path, error
-    kCreateFolderFailed = 205,  ///< path, error
-    kDeleteFolderFailed = 206,  ///< path, error
-    kWriteFileFailed = 207,     ///< path, error
-    kLaunchError = 208,         ///< step
-    kLaunchException = 209,     ///< step, message
-    kMoveFileFailed = 210,      ///< path, error
-    kBadServerConfig = 211,     ///< request path, detail
-    kDownloadFailed = 212,      ///< file name, error
+    kReadFileFailed = 201,      // path, error
+    kWebReadFailed = 202,       // request path, error
+    kDeleteFileFailed = 204,    // path, error
+    kCreateFolderFailed = 205,  // path, error
+    kDeleteFolderFailed = 206,  // path, error
+    kWriteFileFailed = 207,     // path, error
+    kLaunchError = 208,         // step
+    kLaunchException = 209,     // step, message
+    kMoveFileFailed = 210,      // path, error
+    kBadServerConfig = 211,     // request path, detail
+    kDownloadFailed = 212,      // file name, error
     kTimedOut = 213,
-    kListFolderFailed = 220,   ///< path, error
-    kReplacePathFailed = 221,  ///< path, error
-    kMoveFolderFailed = 222,   ///< path, error
+    kListFolderFailed = 220,   // path, error
+    kReplacePathFailed = 221,  // path, error
+    kMoveFolderFailed = 222,   // path, error
     kInstalling = 223,
     kNoUpdateView = 224,
 };

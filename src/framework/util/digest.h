@@ -1,9 +1,9 @@
+/// MD5 digests, as 32 lower-case hexadecimal digits, and the keyed file scrambler.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-/// MD5 digests, as 32 lower-case hexadecimal digits, and the keyed file scrambler.
 namespace Tarvik::Util {
 
 std::string md5(std::string_view source);

@@ -1,9 +1,9 @@
+/// Log lines for native code and scripts alike. The level decides which file a line lands in and whether the
+/// scripts' error handler hears of it.
 #pragma once
 
 #include <string_view>
 
-/// Log lines for native code and scripts alike. The level decides which file a line lands in and whether the
-/// scripts' error handler hears of it.
 namespace Tarvik::Util {
 
 void Log(std::string_view str);

@@ -1,9 +1,9 @@
+/// Facts about the machine that the game runs on.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-/// Facts about the machine that the game runs on.
 namespace Tarvik::Util {
 
 /// The first hardware address among the network interfaces, as "AA:BB:CC:DD:EE:FF"; empty when there is none.
@@ -13,6 +13,6 @@ bool NetAvailable();
 bool IsWifi();
 
 /// The check of an editor's set-up; 0, "all is well", because the game never runs inside an editor.
-int32_t CheckRuntimeFile();
+std::int32_t CheckRuntimeFile();
 
 }  // namespace Tarvik::Util

@@ -1,8 +1,8 @@
+/// The folders of the local data layout. Each ends in "/" and is fixed at its first use.
 #pragma once
 
 #include <string>
 
-/// The folders of the local data layout. Each ends in "/" and is fixed at its first use.
 namespace Tarvik::Util {
 
 /// Hot-updated files, which take precedence over the package's.
