@@ -1,0 +1,23 @@
+/// The window and the screenshot: the only two things that open a display or a GL context.
+#pragma once
+
+#include <string>
+
+#include "engine/graphics/bitmap.h"
+
+namespace Engine::Window {
+
+/// Opens a window of the screen's size. From then on every frame takes its input from it and is drawn into it;
+/// minimising it pauses the application and closing it quits. Throws when there is no display or no OpenGL ES 2.
+void open(const std::string& title);
+/// Releases the window, or the hidden context of a capture. Harmless when there is neither;
+/// `World::shutdown` does it too.
+void close();
+bool isOpen();
+
+/// Draws the world as it stands now. Without a window this opens a context that needs no display.
+Bitmap capture();
+/// Writes `capture()` as a PNG.
+void saveScreenshot(const std::string& file);
+
+}  // namespace Engine::Window
