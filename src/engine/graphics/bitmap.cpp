@@ -85,7 +85,8 @@ std::size_t Bitmap::indexOf(std::int32_t x, std::int32_t y) const {
 void Bitmap::requireInside(PixelRect block) const {
     const auto [x, y, width, height] = block;
     if (x < 0 || y < 0 || width < 0 || height < 0 || width > width_ - x || height > height_ - y)
-        throw Error("{} by {} pixels at ({}, {}) do not fit a picture of {} by {}", width, height, x, y, width_, height_);
+        throw Error("{} by {} pixels at ({}, {}) do not fit a picture of {} by {}", width, height, x, y, width_,
+                    height_);
 }
 
 void Bitmap::flipRows() {

@@ -31,7 +31,9 @@ Vector2 Camera::pixelSize() const {
     return targetTexture ? Vector2(targetTexture->width(), targetTexture->height()) : Screen::size();
 }
 
-float Camera::aspect() const { return pixelSize().x / pixelSize().y; }
+float Camera::aspect() const {
+    return pixelSize().x / pixelSize().y;
+}
 
 Vector2 Camera::halfViewAt(float distance) const {
     const float halfAngle = std::clamp(fieldOfView, kNarrowestView, kWidestView) / 2 * kDegreesToRadians;

@@ -27,7 +27,7 @@ struct CameraSettings {
     ClearMode clearMode = ClearMode::Color;
     Color backgroundColor{0, 0, 0, 1};
     LayerMask cullingMask;
-    AssetRef<RenderTexture> targetTexture;   // null is the screen; cameras with a texture draw before the others
+    AssetRef<RenderTexture> targetTexture;  // null is the screen; cameras with a texture draw before the others
 };
 
 /// Looks along its object's forward axis. Screen points are pixels from the bottom-left corner, and their z is the

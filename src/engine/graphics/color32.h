@@ -18,7 +18,9 @@ struct Color32 {
 
 /// Channels outside 0 to 1 are clamped.
 constexpr Color32 toColor32(Color color) {
-    const auto channel = [](float value) { return static_cast<std::uint8_t>(value > 0 ? clamp01(value) * 255 + 0.5f : 0); };
+    const auto channel = [](float value) {
+        return static_cast<std::uint8_t>(value > 0 ? clamp01(value) * 255 + 0.5f : 0);
+    };
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }
 

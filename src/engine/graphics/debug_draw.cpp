@@ -31,7 +31,9 @@ void dropExpired() {
 
 }  // namespace
 
-bool visible() { return state.visible; }
+bool visible() {
+    return state.visible;
+}
 
 void setVisible(bool visible) {
     state.visible = visible;

@@ -17,7 +17,11 @@ constexpr std::int32_t kFirstSortingLayer = -1;
 }  // namespace
 
 Batch Batch::of(const Mesh& mesh, std::int32_t subMesh, const Material* material, const Matrix4& toWorld) {
-    return {.vertices = mesh.vertices(), .indices = mesh.indices(subMesh), .material = material, .toWorld = toWorld, .mesh = &mesh};
+    return {.vertices = mesh.vertices(),
+            .indices = mesh.indices(subMesh),
+            .material = material,
+            .toWorld = toWorld,
+            .mesh = &mesh};
 }
 
 const Material& Batch::materialOrDefault() const {
@@ -37,10 +41,13 @@ std::string SortingLayers::nameOf(std::int32_t id) {
     return std::string(kSortingLayers[static_cast<std::size_t>(position)]);
 }
 
-void Drawable::setSortingLayerId(std::int32_t id) { setSortingLayerName(SortingLayers::nameOf(id)); }
+void Drawable::setSortingLayerId(std::int32_t id) {
+    setSortingLayerName(SortingLayers::nameOf(id));
+}
 
 void Drawable::Describe(Fields<Drawable>& fields) {
-    fields.add("sortingLayer", &Drawable::sortingLayerName, &Drawable::setSortingLayerName).add("sortingOrder", &Drawable::sortingOrder);
+    fields.add("sortingLayer", &Drawable::sortingLayerName, &Drawable::setSortingLayerName)
+        .add("sortingOrder", &Drawable::sortingOrder);
 }
 
 }  // namespace Engine

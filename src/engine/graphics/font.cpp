@@ -32,9 +32,13 @@ struct Ink {
     std::int32_t left = 0, bottom = 0, advance = 0;
 };
 
-std::int32_t clampSize(std::int32_t size) { return std::clamp(size, 1, Font::kMaxSize); }
+std::int32_t clampSize(std::int32_t size) {
+    return std::clamp(size, 1, Font::kMaxSize);
+}
 
-float toPixels(FT_Pos sixtyFourths) { return std::round(static_cast<float>(sixtyFourths) / 64); }
+float toPixels(FT_Pos sixtyFourths) {
+    return std::round(static_cast<float>(sixtyFourths) / 64);
+}
 
 Ink emptyBox(std::int32_t size) {
     Ink box{Bitmap(size / 2 + 2, size * 2 / 3 + 2, {255, 255, 255, 255}), 1, 0, size / 2 + 4};
@@ -141,7 +145,9 @@ Glyph Font::glyph(char32_t character, std::int32_t size, FontStyle style) {
             advance};
 }
 
-LineMetrics Font::lineMetrics(std::int32_t size) { return face_->lineMetrics(clampSize(size)); }
+LineMetrics Font::lineMetrics(std::int32_t size) {
+    return face_->lineMetrics(clampSize(size));
+}
 
 const Font::Entry& Font::entry(char32_t character, std::int32_t size, FontStyle style) {
     size = clampSize(size);

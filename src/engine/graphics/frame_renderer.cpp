@@ -20,23 +20,28 @@ constexpr Color32 kButtonFace{70, 70, 70, 90};
 constexpr float kScreenDepth = 10000;  // pixels before and behind the screen, for things turned out of its plane
 
 Gl::View screenView() {
-    return {.worldToClip = glm::orthoLH_NO(0.0f, Screen::size().x, 0.0f, Screen::size().y, -kScreenDepth, kScreenDepth), .depthTest = false};
+    return {.worldToClip = glm::orthoLH_NO(0.0f, Screen::size().x, 0.0f, Screen::size().y, -kScreenDepth, kScreenDepth),
+            .depthTest = false};
 }
 
 /// True when all corners of the mesh's box lie beyond one side of the view.
 bool isOutOfSight(const Mesh& mesh, const Matrix4& toClip) {
     std::uint32_t beyondAll = ~0U;
     for (std::uint32_t corner = 0; corner < 8; ++corner) {
-        const Vector3 local = glm::mix(mesh.boundsMin(), mesh.boundsMax(), glm::bvec3(corner & 1, corner & 2, corner & 4));
+        const Vector3 local =
+            glm::mix(mesh.boundsMin(), mesh.boundsMax(), glm::bvec3(corner & 1, corner & 2, corner & 4));
         const Vector4 point = toClip * Vector4(local, 1);
         std::uint32_t beyond = 0;
-        for (const float along : {point.x, -point.x, point.y, -point.y, point.z, -point.z}) beyond = beyond << 1 | (along > point.w);
+        for (const float along : {point.x, -point.x, point.y, -point.y, point.z, -point.z})
+            beyond = beyond << 1 | (along > point.w);
         beyondAll &= beyond;
     }
     return beyondAll != 0;
 }
 
-bool isBlended(const Batch& batch) { return batch.materialOrDefault().shader()->blend() != Blend::Off; }
+bool isBlended(const Batch& batch) {
+    return batch.materialOrDefault().shader()->blend() != Blend::Off;
+}
 
 }  // namespace
 
@@ -44,7 +49,8 @@ void FrameRenderer::draw(const RenderTexture* screen) {
     gpu_.dropOrphans();
     const auto drawables = activeComponents<Drawable>();
     auto cameras = activeComponents<Camera>();
-    std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); });
+    std::ranges::stable_sort(cameras, {},
+                             [](const Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); });
 
     gpu_.setTarget(screen);
     gpu_.clearColor(kBlack);
@@ -73,7 +79,8 @@ void FrameRenderer::drawCamera(const Camera& camera, const Gl::View& view, std::
     const Vector3 eye = camera.transform().position(), forward = camera.transform().forward();
     for (Drawable* drawable : drawables) {
         if (!camera.cullingMask.contains(drawable->sceneObject().layer())) continue;
-        gatherGroup(*drawable, dot(drawable->transform().position() - eye, forward), [&] { drawable->OnDraw(camera, batches_); });
+        gatherGroup(*drawable, dot(drawable->transform().position() - eye, forward),
+                    [&] { drawable->OnDraw(camera, batches_); });
     }
     flush(view);
 }
@@ -105,7 +112,9 @@ void FrameRenderer::flush(const Gl::View& view) {
         groups_.clear();
         batches_.clear();
     });
-    std::ranges::sort(groups_, {}, [](const Group& group) { return std::tie(group.blended, group.layer, group.order, group.rank, group.first); });
+    std::ranges::sort(groups_, {}, [](const Group& group) {
+        return std::tie(group.blended, group.layer, group.order, group.rank, group.first);
+    });
     for (const Group& group : groups_)
         for (const Batch& batch : std::span(batches_).subspan(group.first, group.count))
             if (!batch.mesh || !isOutOfSight(*batch.mesh, view.worldToClip * batch.toWorld)) gpu_.draw(batch, view);
@@ -132,7 +141,7 @@ void FrameRenderer::fill(Rect rect, Color32 color) {
     std::vector<Vertex> corners;
     std::vector<std::uint32_t> indices;
     appendQuadIndices(indices, 0);
-    for (const Vector2 corner : kQuadCorners) corners.push_back({{rect.min() + rect.size() * corner, 0}, color});
+    for (const Vector2& corner : kQuadCorners) corners.push_back({{rect.min() + rect.size() * corner, 0}, color});
     gpu_.draw({corners, indices}, screenView());
 }
 

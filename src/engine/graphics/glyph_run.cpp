@@ -46,7 +46,7 @@ void GlyphRun::rebuild() {
 
 void GlyphRun::addQuad(const Glyph& glyph, Vector2 pen) {
     appendQuadIndices(indices_, vertices_.size());
-    for (const Vector2 corner : kQuadCorners)
+    for (const Vector2& corner : kQuadCorners)
         vertices_.push_back({.position = {pen + glyph.bounds.min() + glyph.bounds.size() * corner, 0},
                              .color = toColor32(settings_.color),
                              .uv0 = glyph.uv.min() + glyph.uv.size() * corner});
@@ -54,7 +54,8 @@ void GlyphRun::addQuad(const Glyph& glyph, Vector2 pen) {
 
 /// By whole pixels, which keeps the glyphs sharp.
 void GlyphRun::shift(std::size_t firstVertex, Vector2 offset) {
-    for (Vertex& vertex : std::span(vertices_).subspan(firstVertex)) vertex.position += Vector3(std::round(offset.x), std::round(offset.y), 0);
+    for (Vertex& vertex : std::span(vertices_).subspan(firstVertex))
+        vertex.position += Vector3(std::round(offset.x), std::round(offset.y), 0);
 }
 
 }  // namespace Engine

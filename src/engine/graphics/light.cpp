@@ -12,6 +12,8 @@ Lighting Light::current() {
     return {sun.transform().forward(), sun.color, sun.ambient};
 }
 
-void Light::Describe(Fields<Light>& fields) { fields.add("color", &Light::color).add("ambient", &Light::ambient); }
+void Light::Describe(Fields<Light>& fields) {
+    fields.add("color", &Light::color).add("ambient", &Light::ambient);
+}
 
 }  // namespace Engine

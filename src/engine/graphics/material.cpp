@@ -1,5 +1,7 @@
 #include "engine/graphics/material.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 #include "engine/core/log.h"
@@ -7,13 +9,17 @@
 
 namespace Engine {
 
-Material::Material(AssetRef<Shader> shader) { setShader(std::move(shader)); }
+Material::Material(AssetRef<Shader> shader) {
+    setShader(std::move(shader));
+}
 
 Material::Material(std::string_view shaderName) : Material(Shader::find(shaderName)) {
     if (!shader_) Log::error(fmt::format("There is no shader named \"{}\"", shaderName));
 }
 
-void Material::setShader(AssetRef<Shader> shader) { shader_ = std::move(shader); }
+void Material::setShader(AssetRef<Shader> shader) {
+    shader_ = std::move(shader);
+}
 
 Vector4 Material::getVector(ShaderProperty property) const {
     const auto found = numbers_.find(property.id);
@@ -30,9 +36,13 @@ AssetRef<Texture> Material::getTexture(ShaderProperty property) const {
     return found != textures_.end() ? found->second : nullptr;
 }
 
-void Material::setTexture(ShaderProperty property, AssetRef<Texture> texture) { textures_[property.id] = std::move(texture); }
+void Material::setTexture(ShaderProperty property, AssetRef<Texture> texture) {
+    textures_[property.id] = std::move(texture);
+}
 
-void Material::setMainTexture(AssetRef<Texture> texture) { setTexture("_MainTex", std::move(texture)); }
+void Material::setMainTexture(AssetRef<Texture> texture) {
+    setTexture("_MainTex", std::move(texture));
+}
 
 void Material::Describe(Fields<Material>& fields) {
     fields.add("shader", &Material::shader_)

@@ -27,7 +27,8 @@ void Mesh::setGeometry(std::vector<Vertex> vertices, const std::vector<Indices>&
     Indices indices;
     std::vector<std::size_t> ends;
     for (const Indices& subMesh : subMeshes) {
-        if (subMesh.size() % 3 != 0) throw Error("Mesh \"{}\": {} indices are not whole triangles", name(), subMesh.size());
+        if (subMesh.size() % 3 != 0)
+            throw Error("Mesh \"{}\": {} indices are not whole triangles", name(), subMesh.size());
         for (const std::uint32_t index : subMesh)
             if (index >= vertices.size())
                 throw Error("Mesh \"{}\": index {} is beyond its {} vertices", name(), index, vertices.size());
@@ -99,7 +100,9 @@ std::span<const std::uint32_t> Mesh::indices(std::int32_t subMesh) const {
 
 void Mesh::Describe(Fields<Mesh>& fields) {
     const auto add = [&fields]<class List>(std::string_view name, List Written::*list) {
-        fields.add(name, [list](const Mesh& mesh) { return mesh.written_.*list; }, [list](Mesh& mesh, List value) { mesh.written_.*list = std::move(value); });
+        fields.add(
+            name, [list](const Mesh& mesh) { return mesh.written_.*list; },
+            [list](Mesh& mesh, List value) { mesh.written_.*list = std::move(value); });
     };
     add("positions", &Written::positions);
     add("uvs", &Written::uvs);

@@ -37,7 +37,9 @@ bool isTapped(Rect rect) {
 
 }  // namespace
 
-void label(Rect rect, std::string_view text, const OverlayStyle& style) { show(rect, text, style, false); }
+void label(Rect rect, std::string_view text, const OverlayStyle& style) {
+    show(rect, text, style, false);
+}
 
 bool button(Rect rect, std::string_view caption) {
     show(rect, caption, {}, true);
@@ -47,6 +49,8 @@ bool button(Rect rect, std::string_view caption) {
     return true;
 }
 
-std::span<const Item> items() { return thisFrame().items; }
+std::span<const Item> items() {
+    return thisFrame().items;
+}
 
 }  // namespace Engine::Overlay

@@ -77,7 +77,8 @@ void ParticleSystem::emit(float seconds) {
         if (looping) owed_ += static_cast<float>(burst);
     }
 
-    for (; owed_ >= 1 && emissionEnabled && particleCount() < maxParticles; --owed_) particles_.push_back({kZero, launchVelocity(), 0});
+    for (; owed_ >= 1 && emissionEnabled && particleCount() < maxParticles; --owed_)
+        particles_.push_back({kZero, launchVelocity(), 0});
     owed_ -= std::floor(owed_);
 }
 
@@ -103,7 +104,7 @@ void ParticleSystem::OnDraw(const Camera& camera, std::vector<Batch>& batches) {
         const Vector3 centre(toWorld * Vector4(particle.position, 1));
 
         appendQuadIndices(indices_, vertices_.size());
-        for (const Vector2 corner : kQuadCorners)
+        for (const Vector2& corner : kQuadCorners)
             vertices_.push_back({centre + (right * (corner.x - 0.5f) + up * (corner.y - 0.5f)) * size, color, corner});
     }
     const Material* own = material().get();

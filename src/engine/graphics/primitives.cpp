@@ -9,8 +9,8 @@
 namespace Engine {
 namespace {
 
-constexpr std::uint32_t kSegments = 24;     // around the vertical axis
-constexpr std::int32_t kQuarterRings = 6;   // from a pole to the equator
+constexpr std::uint32_t kSegments = 24;    // around the vertical axis
+constexpr std::int32_t kQuarterRings = 6;  // from a pole to the equator
 constexpr float kRadius = 0.5f;
 
 /// A point on the outline of a turned shape; x runs away from the axis and y along it.
@@ -24,8 +24,9 @@ public:
     Shape& face(Vector3 centre, Vector3 normal, Vector3 up) {
         const Vector3 right = cross(normal, up);
         appendQuadIndices(indices_, vertices_.size());
-        for (const Vector2 uv : kQuadCorners)
-            vertices_.push_back({.position = centre + right * (uv.x - 0.5f) + up * (uv.y - 0.5f), .uv0 = uv, .normal = normal});
+        for (const Vector2& uv : kQuadCorners)
+            vertices_.push_back(
+                {.position = centre + right * (uv.x - 0.5f) + up * (uv.y - 0.5f), .uv0 = uv, .normal = normal});
         return *this;
     }
 
@@ -35,7 +36,8 @@ public:
         for (std::uint32_t ring = 0; ring < rings; ++ring) {
             const auto [position, normal] = outline[ring];
             for (std::uint32_t segment = 0; segment <= kSegments; ++segment) {
-                const Vector2 uv{static_cast<float>(segment) / kSegments, static_cast<float>(ring) / static_cast<float>(rings - 1)};
+                const Vector2 uv{static_cast<float>(segment) / kSegments,
+                                 static_cast<float>(ring) / static_cast<float>(rings - 1)};
                 const float x = std::cos(2 * kPi * uv.x), z = std::sin(2 * kPi * uv.x);
                 const auto index = static_cast<std::uint32_t>(vertices_.size());
                 vertices_.push_back({.position = {x * position.x, position.y, z * position.x},
@@ -64,9 +66,9 @@ private:
 
 Shape cube() {
     Shape shape;
-    for (const Vector3 side : {Vector3{1, 0, 0}, Vector3{-1, 0, 0}, Vector3{0, 0, 1}, Vector3{0, 0, -1}})
+    for (const Vector3& side : {Vector3{1, 0, 0}, Vector3{-1, 0, 0}, Vector3{0, 0, 1}, Vector3{0, 0, -1}})
         shape.face(side * kRadius, side, {0, 1, 0});
-    for (const Vector3 lid : {Vector3{0, 1, 0}, Vector3{0, -1, 0}}) shape.face(lid * kRadius, lid, {0, 0, 1});
+    for (const Vector3& lid : {Vector3{0, 1, 0}, Vector3{0, -1, 0}}) shape.face(lid * kRadius, lid, {0, 0, 1});
     return shape;
 }
 

@@ -9,8 +9,10 @@
 namespace Engine {
 
 void Renderer::setMaterial(AssetRef<Material> material) {
-    if (!materials.empty()) materials.front() = std::move(material);
-    else if (material) materials.push_back(std::move(material));
+    if (!materials.empty())
+        materials.front() = std::move(material);
+    else if (material)
+        materials.push_back(std::move(material));
 }
 
 void Renderer::Describe(Fields<Renderer>& fields) {
@@ -29,8 +31,12 @@ void MeshRenderer::OnDraw(const Camera&, std::vector<Batch>& batches) {
     }
 }
 
-void MeshRenderer::Describe(Fields<MeshRenderer>& fields) { fields.add("mesh", &MeshRenderer::mesh); }
+void MeshRenderer::Describe(Fields<MeshRenderer>& fields) {
+    fields.add("mesh", &MeshRenderer::mesh);
+}
 
-void SkinnedMeshRenderer::Describe(Fields<SkinnedMeshRenderer>& fields) { fields.add("bones", &SkinnedMeshRenderer::bones); }
+void SkinnedMeshRenderer::Describe(Fields<SkinnedMeshRenderer>& fields) {
+    fields.add("bones", &SkinnedMeshRenderer::bones);
+}
 
 }  // namespace Engine

@@ -16,9 +16,15 @@ constinit struct {
 
 }  // namespace
 
-std::int32_t width() { return screen.width; }
-std::int32_t height() { return screen.height; }
-Vector2 size() { return {static_cast<float>(screen.width), static_cast<float>(screen.height)}; }
+std::int32_t width() {
+    return screen.width;
+}
+std::int32_t height() {
+    return screen.height;
+}
+Vector2 size() {
+    return {static_cast<float>(screen.width), static_cast<float>(screen.height)};
+}
 
 void setSize(std::int32_t width, std::int32_t height) {
     if (width < 1 || height < 1 || width > Bitmap::kMaxSide || height > Bitmap::kMaxSide)
@@ -27,7 +33,9 @@ void setSize(std::int32_t width, std::int32_t height) {
     screen.height = height;
 }
 
-ScreenOrientation orientation() { return screen.orientation; }
+ScreenOrientation orientation() {
+    return screen.orientation;
+}
 
 void setOrientation(ScreenOrientation orientation) {
     using enum ScreenOrientation;

@@ -63,8 +63,10 @@ Shader::Shader(std::string_view source) {
     for (std::string line; std::getline(lines, line); code_ += '\n') {
         if (line.ends_with('\r')) line.pop_back();
         const std::size_t start = std::min(line.find_first_not_of(" \t"), line.size());
-        if (line.compare(start, kPragma.size(), kPragma) == 0) readPragma(line.substr(start + kPragma.size()));
-        else code_ += line;
+        if (line.compare(start, kPragma.size(), kPragma) == 0)
+            readPragma(line.substr(start + kPragma.size()));
+        else
+            code_ += line;
     }
     if (name().empty()) throw Error("The shader has no \"#pragma name\" line");
 }
@@ -90,7 +92,9 @@ void Shader::readPragma(std::string_view line) {
     }
 }
 
-AssetRef<Shader> Shader::add(std::string_view source) { return addTo(library(), source); }
+AssetRef<Shader> Shader::add(std::string_view source) {
+    return addTo(library(), source);
+}
 
 AssetRef<Shader> Shader::find(std::string_view name) {
     const auto found = library().find(name);

@@ -23,7 +23,11 @@ Sprite::Sprite(AssetRef<Texture> texture, Rect rect, Vector2 pivotInRect)
 }
 
 void Sprite::Describe(Fields<Sprite>& fields) {
-    fields.add("texture", &Sprite::texture_).add("rect", &Sprite::rect_).add("pivot", &Sprite::pivot).add("border", &Sprite::border).add("pixelsPerUnit", &Sprite::pixelsPerUnit);
+    fields.add("texture", &Sprite::texture_)
+        .add("rect", &Sprite::rect_)
+        .add("pivot", &Sprite::pivot)
+        .add("border", &Sprite::border)
+        .add("pixelsPerUnit", &Sprite::pixelsPerUnit);
 }
 
 void Sprite::OnLoaded() {
@@ -35,7 +39,8 @@ void Sprite::requireInsideTexture() const {
     const auto [x, y, width, height] = rect_;
     const Rect whole = wholeOf(texture_);
     if (!(x >= 0 && y >= 0 && width >= 0 && height >= 0 && x + width <= whole.width && y + height <= whole.height))
-        throw Error("A sprite of {} by {} pixels at ({}, {}) does not fit its texture of {} by {}", width, height, x, y, whole.width, whole.height);
+        throw Error("A sprite of {} by {} pixels at ({}, {}) does not fit its texture of {} by {}", width, height, x, y,
+                    whole.width, whole.height);
 }
 
 Rect Sprite::uv() const {

@@ -22,7 +22,7 @@ public:
     /// `rect()` in texture coordinates.
     Rect uv() const;
 
-    Vector2 pivot{0.5f, 0.5f};             // 0 to 1 across the rectangle
+    Vector2 pivot{0.5f, 0.5f};   // 0 to 1 across the rectangle
     Vector4 border{0, 0, 0, 0};  // left, bottom, right and top pixels that keep their size when the sprite is sliced
     float pixelsPerUnit = 100;
 

@@ -14,13 +14,17 @@ void requireSize(std::int32_t width, std::int32_t height) {
 
 }  // namespace
 
-Texture::Texture(Bitmap pixels) { setPixels(std::move(pixels)); }
+Texture::Texture(Bitmap pixels) {
+    setPixels(std::move(pixels));
+}
 
 Texture::Texture(std::int32_t width, std::int32_t height) : width_(width), height_(height), readable_(false) {
     requireSize(width, height);
 }
 
-AssetRef<Texture> Texture::decode(std::string_view bytes) { return makeAsset<Texture>(Bitmap::decode(bytes)); }
+AssetRef<Texture> Texture::decode(std::string_view bytes) {
+    return makeAsset<Texture>(Bitmap::decode(bytes));
+}
 
 const AssetRef<Texture>& Texture::white() {
     static const auto texture = makeAsset<Texture>(Bitmap(1, 1, {255, 255, 255, 255}));
@@ -32,7 +36,9 @@ Bitmap Texture::readPixels(PixelRect block) const {
     return pixels_.crop(block);
 }
 
-Color Texture::pixel(std::int32_t x, std::int32_t y) const { return toColor(readPixels({x, y, 1, 1}).at(0, 0)); }
+Color Texture::pixel(std::int32_t x, std::int32_t y) const {
+    return toColor(readPixels({x, y, 1, 1}).at(0, 0));
+}
 
 void Texture::writePixels(const Bitmap& block, std::int32_t x, std::int32_t y) {
     pixels_.paste(block, x, y);

@@ -26,7 +26,8 @@ inline constexpr Vector2 kQuadCorners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
 
 /// Appends the two triangles of the four vertices from `first` on.
 inline void appendQuadIndices(std::vector<std::uint32_t>& indices, std::size_t first) {
-    for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(static_cast<std::uint32_t>(first) + corner);
+    for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+        indices.push_back(static_cast<std::uint32_t>(first) + corner);
 }
 
 }  // namespace Engine

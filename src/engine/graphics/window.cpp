@@ -62,8 +62,10 @@ void followSettings() {
         display()->size = Screen::size();
         SDL_SetWindowSize(display()->context.window(), Screen::width(), Screen::height());
     }
-    if (Application::wishes().screenSleep == ScreenSleep::Never) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+    if (Application::wishes().screenSleep == ScreenSleep::Never)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
     Input::updateDeviceKeyboard();
 }
 
@@ -71,9 +73,12 @@ void pollEvents() {
     if (!isOpen()) return;
     followSettings();
     for (SDL_Event event; isOpen() && SDL_PollEvent(&event);) {
-        if (event.type == SDL_QUIT) Application::quit();
-        else if (event.type == SDL_WINDOWEVENT) handle(event.window);
-        else Input::postDeviceEvent(event, Screen::size());
+        if (event.type == SDL_QUIT)
+            Application::quit();
+        else if (event.type == SDL_WINDOWEVENT)
+            handle(event.window);
+        else
+            Input::postDeviceEvent(event, Screen::size());
     }
 }
 
@@ -101,9 +106,13 @@ void open(const std::string& title) {
     openDisplay(Kind::Window, title);
 }
 
-void close() { display().reset(); }
+void close() {
+    display().reset();
+}
 
-bool isOpen() { return display() && display()->kind == Kind::Window; }
+bool isOpen() {
+    return display() && display()->kind == Kind::Window;
+}
 
 Bitmap capture() {
     if (!display()) openDisplay(Kind::Offscreen, "");
@@ -115,6 +124,8 @@ Bitmap capture() {
     return picture;
 }
 
-void saveScreenshot(const std::string& file) { Files::write(file, capture().encodePng()); }
+void saveScreenshot(const std::string& file) {
+    Files::write(file, capture().encodePng());
+}
 
 }  // namespace Engine::Window

@@ -59,8 +59,10 @@ void postDeviceEvent(const SDL_Event& event, Vector2 screenSize) {
 
 void updateDeviceKeyboard() {
     if (textEntry() == (SDL_IsTextInputActive() == SDL_TRUE)) return;
-    if (textEntry()) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    if (textEntry())
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 }  // namespace Engine::Input

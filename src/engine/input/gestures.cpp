@@ -81,8 +81,12 @@ void PinchRecognizer::report(GesturePhase phase, float gap) {
     tell(*this, &GestureListener::OnPinch, *pinch_);
 }
 
-void FingerDownDetector::OnFrame() { tellFingers(*this, FingerPhase::Began, &GestureListener::OnFingerDown); }
+void FingerDownDetector::OnFrame() {
+    tellFingers(*this, FingerPhase::Began, &GestureListener::OnFingerDown);
+}
 
-void FingerUpDetector::OnFrame() { tellFingers(*this, FingerPhase::Ended, &GestureListener::OnFingerUp); }
+void FingerUpDetector::OnFrame() {
+    tellFingers(*this, FingerPhase::Ended, &GestureListener::OnFingerUp);
+}
 
 }  // namespace Engine

@@ -63,8 +63,10 @@ private:
         if (finger.phase == FingerPhase::Began || finger.phase == FingerPhase::Ended) return false;
         if (action == PointerAction::Up && finger.phase == FingerPhase::Moved) return false;
 
-        if (action == PointerAction::Up) finger.phase = FingerPhase::Ended;
-        else if (position != finger.position) finger.phase = FingerPhase::Moved;
+        if (action == PointerAction::Up)
+            finger.phase = FingerPhase::Ended;
+        else if (position != finger.position)
+            finger.phase = FingerPhase::Moved;
         finger.delta += position - finger.position;
         finger.position = position;
         return true;
@@ -72,7 +74,8 @@ private:
 
     std::int32_t freeIndex() const {
         std::int32_t index = 0;
-        while (std::ranges::any_of(contacts_, [&](const Contact& other) { return other.finger.index == index; })) ++index;
+        while (std::ranges::any_of(contacts_, [&](const Contact& other) { return other.finger.index == index; }))
+            ++index;
         return index;
     }
 
@@ -166,13 +169,27 @@ void setDevicePoll(std::function<void()> poll) {
     state().poll = std::move(poll);
 }
 
-std::span<const Finger> fingers() { return state().pointers.fingers; }
-std::span<const Finger> touches() { return state().pointers.touches; }
-Vector2 mousePosition() { return state().pointers.mousePosition; }
-Vector2 wheel() { return state().wheel; }
-bool isKeyHeld(Key key) { return state().held.contains(key); }
-bool wasKeyPressed(Key key) { return state().pressed.contains(key); }
-bool wasKeyReleased(Key key) { return state().released.contains(key); }
+std::span<const Finger> fingers() {
+    return state().pointers.fingers;
+}
+std::span<const Finger> touches() {
+    return state().pointers.touches;
+}
+Vector2 mousePosition() {
+    return state().pointers.mousePosition;
+}
+Vector2 wheel() {
+    return state().wheel;
+}
+bool isKeyHeld(Key key) {
+    return state().held.contains(key);
+}
+bool wasKeyPressed(Key key) {
+    return state().pressed.contains(key);
+}
+bool wasKeyReleased(Key key) {
+    return state().released.contains(key);
+}
 
 float axis(std::string_view name) {
     if (name == "Horizontal") return state().horizontal;
@@ -180,8 +197,14 @@ float axis(std::string_view name) {
     throw Error("There is no input axis named \"{}\"", name);
 }
 
-std::span<const Keystroke> keystrokes() { return state().keystrokes; }
-void setTextEntry(bool on) { state().textEntry = on; }
-bool textEntry() { return state().textEntry; }
+std::span<const Keystroke> keystrokes() {
+    return state().keystrokes;
+}
+void setTextEntry(bool on) {
+    state().textEntry = on;
+}
+bool textEntry() {
+    return state().textEntry;
+}
 
 }  // namespace Engine::Input

@@ -16,8 +16,10 @@ namespace Engine::Gl {
 namespace {
 
 void setEnabled(GLenum capability, bool enabled) {
-    if (enabled) glEnable(capability);
-    else glDisable(capability);
+    if (enabled)
+        glEnable(capability);
+    else
+        glDisable(capability);
 }
 
 void setBlend(Blend blend) {
@@ -25,7 +27,8 @@ void setBlend(Blend blend) {
     setEnabled(GL_BLEND, !opaque);
     setEnabled(GL_CULL_FACE, opaque);
     glDepthMask(opaque);
-    glBlendFuncSeparate(GL_SRC_ALPHA, blend == Blend::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_SRC_ALPHA, blend == Blend::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                        GL_ONE_MINUS_SRC_ALPHA);
 }
 
 /// The cofactor matrix turns normals as the inverse transpose does, but survives a scale of zero.
@@ -63,13 +66,20 @@ void fillBuffer(GLenum kind, GLuint buffer, std::span<const T> items, GLenum usa
     glBufferData(kind, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), usage);
 }
 
-const char* driverText(GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); }
+const char* driverText(GLenum name) {
+    return reinterpret_cast<const char*>(glGetString(name));
+}
 
 }  // namespace
 
 GraphicsFacts Gpu::facts() const {
-    GraphicsFacts facts{.name = driverText(GL_RENDERER), .vendor = driverText(GL_VENDOR), .version = driverText(GL_VERSION),
- .shaderLevel = 20, .npotSupport = "Restricted", .renderTargetCount = 1, .supportsImageEffects = true};
+    GraphicsFacts facts{.name = driverText(GL_RENDERER),
+                        .vendor = driverText(GL_VENDOR),
+                        .version = driverText(GL_VERSION),
+                        .shaderLevel = 20,
+                        .npotSupport = "Restricted",
+                        .renderTargetCount = 1,
+                        .supportsImageEffects = true};
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &facts.maxTextureSize);
     return facts;
 }
@@ -121,7 +131,8 @@ void Gpu::draw(const Batch& batch, const View& view) {
     glDepthFunc(GL_LEQUAL);
 
     const void* firstIndex = bindGeometry(batch);
-    glDrawElements(batch.lines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, firstIndex);
+    glDrawElements(batch.lines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
+                   firstIndex);
 }
 
 void Gpu::filter(const Material& material) {
@@ -210,7 +221,8 @@ void Gpu::setParameters(const Program& program, const Material& material, const 
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
         glBindTexture(GL_TEXTURE_2D, copyOf(*texture).name);
         glUniform1i(parameter.location, unit++);
-        glUniform2f(parameter.texelSizeLocation, 1 / static_cast<float>(texture->width()), 1 / static_cast<float>(texture->height()));
+        glUniform2f(parameter.texelSizeLocation, 1 / static_cast<float>(texture->width()),
+                    1 / static_cast<float>(texture->height()));
     }
 }
 
