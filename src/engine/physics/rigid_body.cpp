@@ -99,7 +99,8 @@ void RigidBody::finishStep(const Vector3& position, const Vector3& velocity) {
 
 void RigidBody::requireFinite(const Vector3& value, const char* what) const {
     if (!std::isfinite(value.x + value.y + value.z))
-        throw Error("({}, {}, {}) is no {} for the body of \"{}\"", value.x, value.y, value.z, what, sceneObject().path());
+        throw Error("({}, {}, {}) is no {} for the body of \"{}\"", value.x, value.y, value.z, what,
+                    sceneObject().path());
 }
 
 }  // namespace Engine

@@ -11,15 +11,18 @@ namespace {
 
 constexpr float kTouchingDistance = 0.002f;
 
-std::optional<CastHit> sweep(const btSphereShape& sphere, const btVector3& from, const btVector3& to, PhysicsProxy& proxy) {
+std::optional<CastHit> sweep(const btSphereShape& sphere, const btVector3& from, const btVector3& to,
+                             PhysicsProxy& proxy) {
     btCollisionWorld::ClosestConvexResultCallback result(from, to);
     const btMatrix3x3& unturned = btMatrix3x3::getIdentity();
-    btCollisionWorld::objectQuerySingle(&sphere, btTransform(unturned, from), btTransform(unturned, to), &proxy.native(),
-                                        proxy.native().getCollisionShape(), proxy.pose(), result, 0.0f);
+    btCollisionWorld::objectQuerySingle(&sphere, btTransform(unturned, from), btTransform(unturned, to),
+                                        &proxy.native(), proxy.native().getCollisionShape(), proxy.pose(), result,
+                                        0.0f);
 
     const float travelled = result.m_closestHitFraction * from.distance(to);
     if (!result.hasHit() || travelled < kTouchingDistance) return std::nullopt;
-    return CastHit{&proxy.collider(), fromBullet(result.m_hitPointWorld), fromBullet(result.m_hitNormalWorld), travelled};
+    return CastHit{&proxy.collider(), fromBullet(result.m_hitPointWorld), fromBullet(result.m_hitNormalWorld),
+                   travelled};
 }
 
 }  // namespace

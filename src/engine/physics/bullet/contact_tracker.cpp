@@ -51,7 +51,8 @@ void ContactTracker::note(const PhysicsProxy& first, const PhysicsProxy& second,
     const Vector3 where = fromBullet(point.getPositionWorldOnB());
     const Vector3 towardsFirst = fromBullet(point.m_normalWorldOnB);
     notices_.push_back({first.collider(), second.collider(), isTrigger, where, towardsFirst, first.arrivalVelocity()});
-    notices_.push_back({second.collider(), first.collider(), isTrigger, where, -towardsFirst, second.arrivalVelocity()});
+    notices_.push_back(
+        {second.collider(), first.collider(), isTrigger, where, -towardsFirst, second.arrivalVelocity()});
 }
 
 void ContactTracker::deliver() {
@@ -67,8 +68,10 @@ void ContactTracker::deliver(const Notice& notice) {
         auto* listener = dynamic_cast<ContactListener*>(components[i].get());
         if (!listener || !components[i]->isActive()) continue;
         Log::guarded([&] {
-            if (notice.isTrigger) listener->OnTriggerEnter(*notice.other);
-            else listener->OnCollisionEnter({*notice.other, notice.point, notice.normal, notice.arrivalVelocity});
+            if (notice.isTrigger)
+                listener->OnTriggerEnter(*notice.other);
+            else
+                listener->OnCollisionEnter({*notice.other, notice.point, notice.normal, notice.arrivalVelocity});
         });
     }
 }

@@ -112,7 +112,8 @@ std::int32_t PhysicsProxy::beginStep() {
 void PhysicsProxy::beginSlice(float progress) {
     arrivalVelocity_ = fromBullet(native_.getLinearVelocity());
     if (role_ == Role::Kinematic)
-        native_.getWorldTransform().setOrigin(toBullet(stepOrigin_ + body_->velocity_ * (Time::kPhysicsStep * progress)));
+        native_.getWorldTransform().setOrigin(
+            toBullet(stepOrigin_ + body_->velocity_ * (Time::kPhysicsStep * progress)));
 }
 
 void PhysicsProxy::endStep() {

@@ -25,7 +25,9 @@ public:
     PhysicsProxy& operator=(const PhysicsProxy&) = delete;
     ~PhysicsProxy();
 
-    static PhysicsProxy& of(const btCollisionObject& object) { return *static_cast<PhysicsProxy*>(object.getUserPointer()); }
+    static PhysicsProxy& of(const btCollisionObject& object) {
+        return *static_cast<PhysicsProxy*>(object.getUserPointer());
+    }
 
     Collider& collider() const { return collider_; }
     btRigidBody& native() { return native_; }

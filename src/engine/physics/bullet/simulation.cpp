@@ -10,7 +10,7 @@
 namespace Engine {
 namespace {
 
-constexpr int kPooledContacts = 128;     // more than these come from the heap
+constexpr int kPooledContacts = 128;    // more than these come from the heap
 constexpr float kSlowestBounce = 1.0f;  // a body that arrives more slowly stays down
 
 std::weak_ptr<Simulation>& live() {
@@ -40,7 +40,9 @@ void setUpOnce() {
 }  // namespace
 
 Simulation::Simulation()
-    : configuration_(smallPools()), dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+    : configuration_(smallPools()),
+      dispatcher_(&configuration_),
+      world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
     // The general convex test gives a noisy normal on a box as large as a pitch, and a ball would drift.
     boxAgainstSphere_.m_swapped = true;
     dispatcher_.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereAgainstBox_);
