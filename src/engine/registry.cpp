@@ -1,8 +1,10 @@
 #include "engine/registry.h"
 
+#include "engine/core/bindings.h"
 #include "engine/graphics/types.h"
 #include "engine/input/types.h"
 #include "engine/physics/types.h"
+#include "engine/scene/bindings.h"
 #include "engine/scene/types.h"
 #include "engine/trees/types.h"
 
@@ -14,6 +16,11 @@ void registerEngineTypes() {
     registerTreeTypes();
     registerInputTypes();
     registerGraphicsTypes();
+}
+
+void bindEngine(LuaState& lua) {
+    bindCore(lua);
+    bindScene(lua);
 }
 
 }  // namespace Engine

@@ -1,0 +1,165 @@
+#include "engine/lua/interpreter.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/lua/classes.h"
+#include "engine/lua/protobuf.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view kTracebackHeading = "\nstack traceback:";
+constexpr int kTracebackFrames = 24;
+/// Lua counts nested C calls for each coroutine alone, so routines that start routines need a limit of their own.
+constexpr int kMaxNesting = 80;
+
+void* allocate(void*, void* block, std::size_t, std::size_t size) {
+    if (size != 0) return std::realloc(block, size);
+    std::free(block);
+    return nullptr;
+}
+
+/// Scripts only ever run protected, so this is reached by running out of memory between them.
+int panic(lua_State* state) {
+    const char* message = lua_tostring(state, -1);
+    Log::error(fmt::format("Lua cannot go on: {}", message ? message : "unknown error"));
+    std::abort();
+}
+
+std::string errorText(lua_State* thread) {
+    if (const char* text = lua_tostring(thread, -1)) return text;
+    std::string text = fmt::format("(an error of type {})", luaL_typename(thread, -1));
+    // A coroutine that has failed can call nothing any more.
+    if (lua_status(thread) == 0 && luaL_getmetafield(thread, -1, "__tostring")) {
+        lua_pushvalue(thread, -2);
+        if (lua_pcall(thread, 1, 1, 0) == 0 && lua_isstring(thread, -1)) text = lua_tostring(thread, -1);
+        lua_pop(thread, 1);
+    }
+    return text;
+}
+
+std::string describeFrame(const lua_Debug& frame) {
+    const std::string place =
+        frame.currentline > 0 ? fmt::format("{}:{}", frame.short_src, frame.currentline) : frame.short_src;
+    if (frame.name && *frame.name) return fmt::format("{}: in function '{}'", place, frame.name);
+    if (*frame.what == 'm') return place + ": in main chunk";
+    if (*frame.what == 'L') return fmt::format("{}: in function <{}:{}>", place, frame.short_src, frame.linedefined);
+    return place + ": ?";
+}
+
+int addTraceback(lua_State* state) {
+    LuaStack::pushString(state, LuaInterpreter::describeError(state, 1));
+    return 1;
+}
+
+}  // namespace
+
+LuaError::LuaError(std::string_view report) : Error(std::string(report.substr(0, report.find(kTracebackHeading)))) {
+    if (const auto start = report.find(kTracebackHeading); start != report.npos) traceback_ = report.substr(start + 1);
+}
+
+LuaInterpreter::LuaInterpreter() : state_(lua_newstate(&allocate, this)) {
+    if (!state_) throw Error("There is no memory for a Lua interpreter");
+    lua_atpanic(state_, &panic);
+    lua_pushcfunction(state_, &addTraceback);
+    errorHandler_ = luaL_ref(state_, LUA_REGISTRYINDEX);
+    classes_ = std::make_unique<LuaClasses>(state_);
+}
+
+LuaInterpreter::~LuaInterpreter() {
+    close();
+}
+
+void LuaInterpreter::close() {
+    closeRequested_ = true;
+    if (!state_ || runningScopes_ > 0) return;
+    // Finalisers run in here and drop handles, which must find the interpreter closed already.
+    lua_close(std::exchange(state_, nullptr));
+    classes_.reset();
+    protobuf.reset();
+    chunkLoader = {};
+}
+
+void LuaInterpreter::release(int reference) {
+    if (std::this_thread::get_id() != thread_) {
+        const std::lock_guard lock(pendingMutex_);
+        pendingReleases_.push_back(reference);
+        hasPendingReleases_ = true;
+    } else if (state_ && lua_checkstack(state_, 1)) {
+        luaL_unref(state_, LUA_REGISTRYINDEX, reference);
+    }
+}
+
+void LuaInterpreter::releasePending() {
+    const std::lock_guard lock(pendingMutex_);
+    for (const int reference : pendingReleases_) luaL_unref(state_, LUA_REGISTRYINDEX, reference);
+    pendingReleases_.clear();
+    hasPendingReleases_ = false;
+}
+
+std::string LuaInterpreter::describeError(lua_State* thread, int level) {
+    std::string text = errorText(thread);
+    // An error that came up through a bound function has the deeper traceback already.
+    if (text.find(kTracebackHeading) != std::string::npos) return text;
+
+    text += kTracebackHeading;
+    lua_Debug frame;
+    for (int shown = 0; lua_getstack(thread, level + shown, &frame); ++shown) {
+        if (shown == kTracebackFrames) return text + "\n\t...";
+        lua_getinfo(thread, "Sln", &frame);
+        text += "\n\t" + describeFrame(frame);
+    }
+    return text;
+}
+
+LuaScope::LuaScope(LuaInterpreter& interpreter)
+    : interpreter_(interpreter.shared_from_this()), state_(interpreter.state_) {
+    if (!state_) throw Error("The Lua interpreter is closed");
+    if (interpreter.runningScopes_ == kMaxNesting) throw Error("Calls between Lua and the program nest too deeply");
+    reserveSlots(state_, LUA_MINSTACK);
+    if (interpreter.hasPendingReleases_) interpreter.releasePending();
+    base_ = lua_gettop(state_);
+    lua_rawgeti(state_, LUA_REGISTRYINDEX, interpreter.errorHandler_);
+    ++interpreter.runningScopes_;
+}
+
+LuaScope::~LuaScope() {
+    lua_settop(state_, base_);
+    if (--interpreter_->runningScopes_ == 0 && interpreter_->closeRequested_) interpreter_->close();
+}
+
+void LuaScope::call(int results) {
+    if (lua_pcall(state_, lua_gettop(state_) - firstSlot(), results, base_ + 1) != 0) throw LuaError(errorText(state_));
+}
+
+LuaResults LuaScope::callForResults() {
+    call(LUA_MULTRET);
+    reserveSlots(state_, 2);
+    LuaResults results;
+    for (int slot = firstSlot(); slot <= lua_gettop(state_); ++slot) results.emplace_back(state_, slot);
+    return results;
+}
+
+LuaReference::LuaReference(lua_State* state, int slot) : interpreter_(LuaInterpreter::of(state).shared_from_this()) {
+    lua_pushvalue(state, slot);
+    reference_ = luaL_ref(state, LUA_REGISTRYINDEX);
+}
+
+void reserveSlots(lua_State* state, std::size_t count) {
+    if (count > LUAI_MAXCSTACK || !lua_checkstack(state, static_cast<int>(count))) throw Error("Lua's stack is full");
+}
+
+void pushErrorMessage(lua_State* state, std::string message, const std::exception& cause) {
+    if (const auto* error = dynamic_cast<const Error*>(&cause); error && !error->stackTrace().empty())
+        message += fmt::format("\n{}", error->stackTrace());
+    lua_settop(state, 0);
+    luaL_where(state, 1);
+    LuaStack::pushString(state, message);
+    lua_concat(state, 2);
+}
+
+}  // namespace Engine
