@@ -1,6 +1,8 @@
 #include "engine/registry.h"
 
 #include "engine/core/bindings.h"
+#include "engine/assets/types.h"
+#include "engine/audio/types.h"
 #include "engine/graphics/types.h"
 #include "engine/input/types.h"
 #include "engine/physics/types.h"
@@ -12,6 +14,8 @@ namespace Engine {
 
 void registerEngineTypes() {
     registerSceneTypes();
+    registerAssetTypes();
+    registerAudioTypes();
     registerPhysicsTypes();
     registerTreeTypes();
     registerInputTypes();

@@ -36,6 +36,9 @@ class Transfer {
 public:
     enum class Outcome : std::uint8_t { Running, Success, HttpError, NetworkError, TimedOut, Aborted };
 
+    static constexpr std::int32_t kFirstErrorStatus = 400;
+    static constexpr const char* kAbortedText = "Request aborted";
+
     /// The transfer runs to its end whether or not the result is kept. Throws for a header that holds a line break.
     static std::shared_ptr<Transfer> start(TransferOptions options);
 
@@ -43,7 +46,7 @@ public:
     static void setConnectionLimit(std::int32_t connections);
 
     /// The transfer ends shortly afterwards and keeps what it has received.
-    void abort();
+    void abort() { abortWanted_ = true; }
 
     Outcome outcome() const { return outcome_; }
     bool isDone() const { return outcome_ != Outcome::Running; }

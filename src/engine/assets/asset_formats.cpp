@@ -1,0 +1,86 @@
+#include "engine/assets/asset_formats.h"
+
+#include <algorithm>
+#include <deque>
+#include <utility>
+
+#include "engine/assets/package_layout.h"
+
+namespace Engine::AssetFormats {
+namespace {
+
+struct Family {
+    const TypeInfo* type;
+    Lookup find;
+};
+
+// A deque, because bundles remember which format they read a file with.
+std::deque<AssetFormat>& formats() {
+    static std::deque<AssetFormat> registered;
+    return registered;
+}
+
+std::vector<Family>& families() {
+    static std::vector<Family> registered;
+    return registered;
+}
+
+/// A format for a base class may turn out to give the class that is wanted.
+bool mayGive(const TypeInfo& offered, const TypeInfo& wanted) {
+    return offered.derivesFrom(wanted) || wanted.derivesFrom(offered);
+}
+
+}  // namespace
+
+void add(AssetFormat format) {
+    formats().push_back(std::move(format));
+}
+
+void addJson(const TypeInfo& type, std::string extension, JsonReader read) {
+    if (!read) {
+        read = [&type](const DataNode& data) {
+            if (!data.isObject()) data.fail("expected an object");
+            return data.asAsset(type);
+        };
+    }
+    add({&type, std::move(extension), true,
+         [read](AssetFile& file) { return read(DataNode::parse(file.bytes, file.path, file.assets)); }});
+}
+
+void addBuiltIn(const TypeInfo& type, std::string name, std::function<AssetRef<Asset>()> make) {
+    addBuiltIns(type, [name, make, kept = AssetRef<Asset>()](std::string_view wanted) mutable -> AssetRef<Asset> {
+        if (wanted != name) return nullptr;
+        if (!kept) {
+            kept = make();
+            kept->setName(name);
+        }
+        return kept;
+    });
+}
+
+void addBuiltIns(const TypeInfo& type, Lookup find) {
+    families().push_back({&type, std::move(find)});
+}
+
+const AssetFormat* find(std::string_view path, const TypeInfo& type) {
+    const std::string extension = PackageLayout::extensionOf(path);
+    for (const AssetFormat& format : formats())
+        if (format.extension == extension && mayGive(*format.type, type)) return &format;
+    return nullptr;
+}
+
+bool isJson(std::string_view path) {
+    const std::string extension = PackageLayout::extensionOf(path);
+    return extension == PackageLayout::kSceneExtension ||
+           std::ranges::any_of(formats(), [&](const AssetFormat& f) { return f.isJson && f.extension == extension; });
+}
+
+AssetRef<Asset> findBuiltIn(std::string_view name, const TypeInfo& type) {
+    for (const Family& family : families()) {
+        if (!mayGive(*family.type, type)) continue;
+        if (AssetRef<Asset> asset = family.find(name); asset && type.matches(*asset)) return asset;
+    }
+    return nullptr;
+}
+
+}  // namespace Engine::AssetFormats

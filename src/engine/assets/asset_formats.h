@@ -1,0 +1,86 @@
+/// How files become assets. Each room registers its formats in its `registerXxxTypes()`, after the types themselves:
+///
+///     AssetFormats::addBinary<Texture>(".png", [](AssetFile& file) { return Texture::decode(file.bytes); });
+///     AssetFormats::addBinary<Sprite>(".png", [](AssetFile& file) { return makeAsset<Sprite>(file.as<Texture>()); });
+///     AssetFormats::addJson<Material>(".material");
+///     AssetFormats::addBuiltIn<Mesh>("cube", makeCube);
+///
+/// Any asset with a field list can also be written as an ".asset" file, whose "type" names its class.
+/// The loader gives an asset its name, and puts the file's path into what a decoder throws.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/asset.h"
+#include "engine/scene/data_node.h"
+#include "engine/scene/type_info.h"
+
+namespace Engine {
+
+struct AssetFile {
+    std::string path;   // in the content folder
+    std::string bytes;  // the decoder may move them away
+    std::shared_ptr<AssetResolver> assets;
+
+    /// The same file as another type, shared with everyone else who asks for that.
+    template <class T>
+    AssetRef<T> as() const {
+        return assetCast<T>(assets->resolve(path, Types::of<T>()));
+    }
+};
+
+struct AssetFormat {
+    const TypeInfo* type = nullptr;
+    std::string extension;  // lower case, with its point
+    bool isJson = false;    // the packer looks for references only in these
+    std::function<AssetRef<Asset>(AssetFile&)> decode;
+};
+
+namespace AssetFormats {
+
+using JsonReader = std::function<AssetRef<Asset>(const DataNode&)>;
+using Lookup = std::function<AssetRef<Asset>(std::string_view name)>;
+
+void add(AssetFormat format);
+void addJson(const TypeInfo& type, std::string extension, JsonReader read);
+void addBuiltIn(const TypeInfo& type, std::string name, std::function<AssetRef<Asset>()> make);
+void addBuiltIns(const TypeInfo& type, Lookup find);
+
+/// A format that refers to no other file.
+template <class T>
+void addBinary(std::string extension, std::function<AssetRef<Asset>(AssetFile&)> decode) {
+    add({&Types::of<T>(), std::move(extension), false, std::move(decode)});
+}
+
+/// Without a reader, the file is an object of `T`'s fields.
+template <class T>
+void addJson(std::string extension, JsonReader read = nullptr) {
+    addJson(Types::of<T>(), std::move(extension), std::move(read));
+}
+
+/// An asset that content refers to by a bare name. It is made when first needed, and kept.
+template <class T>
+void addBuiltIn(std::string name, std::function<AssetRef<Asset>()> make) {
+    addBuiltIn(Types::of<T>(), std::move(name), std::move(make));
+}
+
+/// The same for a family that keeps its own table; `find` answers null for a name it does not know.
+template <class T>
+void addBuiltIns(Lookup find) {
+    addBuiltIns(Types::of<T>(), std::move(find));
+}
+
+/// The first format that may read the file as this type; null when there is none.
+const AssetFormat* find(std::string_view path, const TypeInfo& type);
+
+bool isJson(std::string_view path);
+
+/// Null when there is none of that name and type.
+AssetRef<Asset> findBuiltIn(std::string_view name, const TypeInfo& type);
+
+}  // namespace AssetFormats
+}  // namespace Engine

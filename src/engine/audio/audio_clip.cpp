@@ -1,0 +1,73 @@
+#include "engine/audio/audio_clip.h"
+
+#include <array>
+#include <limits>
+#include <memory>
+#include <utility>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
+#include "engine/core/error.h"
+
+namespace Engine {
+namespace {
+
+using Decoder = std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)>;
+
+constexpr std::size_t kPageHeaderSize = 27;
+constexpr std::size_t kPageFlagsOffset = 5;
+constexpr std::uint8_t kLastPageFlag = 4;
+constexpr int kSamplesPerRead = 8192;
+
+/// The decoder takes a file that was cut short for a shorter sound, so the pages are followed to the last one here.
+bool endsProperly(std::string_view ogg) {
+    const auto byteAt = [&ogg](std::size_t at) { return static_cast<std::uint8_t>(ogg[at]); };
+    while (ogg.size() >= kPageHeaderSize && ogg.starts_with("OggS")) {
+        const std::size_t headerSize = kPageHeaderSize + byteAt(kPageHeaderSize - 1);
+        if (headerSize > ogg.size()) return false;
+        std::size_t pageSize = headerSize;
+        for (std::size_t segment = kPageHeaderSize; segment < headerSize; ++segment) pageSize += byteAt(segment);
+        if (pageSize > ogg.size()) return false;
+        if (byteAt(kPageFlagsOffset) & kLastPageFlag) return true;
+        ogg.remove_prefix(pageSize);
+    }
+    return false;
+}
+
+Decoder openDecoder(const std::string& ogg) {
+    if (ogg.size() > std::numeric_limits<std::int32_t>::max() || !endsProperly(ogg))
+        throw Error("not a whole Ogg file");
+    int problem = 0;
+    Decoder decoder(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(ogg.data()),
+                                           static_cast<int>(ogg.size()), &problem, nullptr),
+                    stb_vorbis_close);
+    if (!decoder) throw Error("damaged Vorbis header (code {})", problem);
+    return decoder;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string ogg) : ogg_(std::move(ogg)) {
+    const Decoder decoder = openDecoder(ogg_);
+    const stb_vorbis_info info = stb_vorbis_get_info(decoder.get());
+    channels_ = info.channels;
+    sampleRate_ = static_cast<std::int32_t>(info.sample_rate);
+    frameCount_ = stb_vorbis_stream_length_in_samples(decoder.get());
+    if (frameCount_ == 0 || sampleRate_ <= 0) throw Error("the Vorbis stream is empty or damaged");
+}
+
+std::vector<std::int16_t> AudioClip::decodeSamples() const {
+    const Decoder decoder = openDecoder(ogg_);
+    std::vector<std::int16_t> samples;
+    std::array<std::int16_t, kSamplesPerRead> block;
+    while (const int frames = stb_vorbis_get_samples_short_interleaved(decoder.get(), channels_, block.data(), kSamplesPerRead))
+        samples.insert(samples.end(), block.begin(), block.begin() + frames * channels_);
+
+    const std::size_t decodedFrames = samples.size() / static_cast<std::size_t>(channels_);
+    if (decodedFrames < frameCount_)
+        throw Error("audio clip {} is damaged after {} of its {} samples", name(), decodedFrames, frameCount_);
+    return samples;
+}
+
+}  // namespace Engine

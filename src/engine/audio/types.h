@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+
+/// Registers the audio types and their file formats.
+void registerAudioTypes();
+
+}  // namespace Engine

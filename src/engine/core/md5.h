@@ -1,0 +1,12 @@
+/// The MD5 digest: a fingerprint against accidents, not against forgery.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// 32 lower-case hexadecimal digits.
+std::string md5Of(std::string_view bytes);
+
+}  // namespace Engine

@@ -1,0 +1,154 @@
+#include "engine/device/preferences.h"
+
+#include <filesystem>
+#include <map>
+#include <utility>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+#include <utf8.h>
+
+#include "engine/core/error.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/scene/application.h"
+#include "engine/scene/world.h"
+
+namespace Engine::Preferences {
+namespace {
+
+using nlohmann::json;
+using Value = std::variant<std::string, std::int32_t>;
+using Values = std::map<std::string, Value>;
+
+// Scripts store any bytes, but a JSON string holds only UTF-8; other texts are written as arrays of their bytes.
+json textToJson(const std::string& text) {
+    if (utf8::is_valid(text.begin(), text.end())) return text;
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+std::string textFromJson(const json& text) {
+    if (!text.is_array()) return text.get<std::string>();
+    const auto bytes = text.get<std::vector<std::uint8_t>>();
+    return {bytes.begin(), bytes.end()};
+}
+
+/// An array of [key, value] pairs, one to a line.
+std::string serialize(const Values& values) {
+    std::string lines;
+    for (const auto& [key, value] : values) {
+        const auto* text = std::get_if<std::string>(&value);
+        lines += lines.empty() ? "\n" : ",\n";
+        lines += json::array({textToJson(key), text ? textToJson(*text) : json(std::get<std::int32_t>(value))}).dump();
+    }
+    return '[' + lines + "\n]\n";
+}
+
+Values deserialize(const std::string& file) {
+    Values values;
+    for (const auto& [key, value] : json::parse(file).get<std::vector<std::pair<json, json>>>())
+        values[textFromJson(key)] = value.is_number_integer() ? Value(value.get<std::int32_t>()) : textFromJson(value);
+    return values;
+}
+
+class Store {
+public:
+    Store() {
+        World::atShutdown([] { Log::guarded(Preferences::save); });
+        Application::pauseChanged().subscribe([](bool) { Log::guarded(Preferences::save); }).detach();
+        try {
+            if (Files::isFile(path_)) values_ = deserialize(Files::read(path_));
+        } catch (const std::exception& error) {
+            Log::error(fmt::format("{} is damaged and counts as empty: {}", path_, error.what()));
+        }
+    }
+
+    const Values& values() const { return values_; }
+
+    Values& change() {
+        if (!std::exchange(changed_, true)) World::post(Preferences::save);
+        return values_;
+    }
+
+    void save() {
+        if (!std::exchange(changed_, false) || folder_.empty()) return;
+        std::filesystem::create_directories(folder_);
+        Files::replaceAtomically(path_, serialize(values_));
+    }
+
+private:
+    std::string folder_ = Application::host().persistentDataPath;
+    std::string path_ = folder_ + "/preferences.json";
+    Values values_;
+    bool changed_ = false;
+};
+
+Store& store() {
+    static Store opened;
+    return opened;
+}
+
+// Apart from the store, since the command line sets them before the persistent folder is known.
+std::map<std::string, std::string>& overrides() {
+    static std::map<std::string, std::string> texts;
+    return texts;
+}
+
+template <class T>
+T stored(const std::string& key, const T& fallback) {
+    const auto found = store().values().find(key);
+    const T* value = found != store().values().end() ? std::get_if<T>(&found->second) : nullptr;
+    return value ? *value : fallback;
+}
+
+void set(const std::string& key, Value value) {
+    overrides().erase(key);
+    const auto found = store().values().find(key);
+    if (found == store().values().end() || found->second != value) store().change()[key] = std::move(value);
+}
+
+}  // namespace
+
+std::string getString(const std::string& key, const std::string& fallback) {
+    const auto overridden = overrides().find(key);
+    return overridden != overrides().end() ? overridden->second : stored(key, fallback);
+}
+
+std::int32_t getInt(const std::string& key, std::int32_t fallback) {
+    const auto overridden = overrides().find(key);
+    if (overridden == overrides().end()) return stored(key, fallback);
+    return parseNumber<std::int32_t>(overridden->second).value_or(fallback);
+}
+
+bool has(const std::string& key) {
+    return overrides().contains(key) || store().values().contains(key);
+}
+
+void setString(const std::string& key, const std::string& value) {
+    set(key, value);
+}
+
+void setInt(const std::string& key, std::int32_t value) {
+    set(key, value);
+}
+
+void remove(const std::string& key) {
+    overrides().erase(key);
+    if (has(key)) store().change().erase(key);
+}
+
+void clear() {
+    overrides().clear();
+    store().change().clear();
+}
+
+void overrideForRun(const std::string& key, const std::string& text) {
+    overrides()[key] = text;
+}
+
+void save() {
+    store().save();
+}
+
+}  // namespace Engine::Preferences

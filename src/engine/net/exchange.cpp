@@ -1,0 +1,163 @@
+#include "engine/net/exchange.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+
+namespace Engine {
+namespace {
+
+using Outcome = Transfer::Outcome;
+
+constexpr long kMaxRedirects = 32;
+constexpr const char* kProtocols = "http,https";
+
+// A proxy cannot reach this machine's loopback, whatever the environment says.
+std::string hostsWithoutProxy() {
+    const char* listed = std::getenv("no_proxy");
+    if (!listed) listed = std::getenv("NO_PROXY");
+    if (listed && std::string_view(listed) == "*") return listed;
+    return fmt::format("localhost,127.0.0.1,::1,{}", listed ? listed : "");
+}
+
+void notify(const std::function<void(const Transfer&)>& callback, const Transfer& transfer) {
+    if (callback) Log::guarded([&] { callback(transfer); });
+}
+
+}  // namespace
+
+Exchange::Exchange(std::shared_ptr<Transfer> transfer, TransferOptions options)
+    : transfer_(std::move(transfer)), options_(std::move(options)) {
+    if (!handle_) throw Error("cannot start a request for {}", options_.url);
+    for (const auto& [name, value] : options_.headers) addHeader(name, value);
+    addHeader("Expect", "");  // libcurl would wait a second for leave to send a long body
+    configure();
+    if (!options_.detached) hold_.emplace();
+}
+
+void Exchange::addHeader(const std::string& name, const std::string& value) {
+    const std::string line = name + ": " + value;
+    if (line.find_first_of("\r\n") != std::string::npos) throw Error("the request header '{}' holds a line break", name);
+    curl_slist* longer = curl_slist_append(headers_.get(), line.c_str());
+    if (!longer) throw std::bad_alloc();
+    if (!headers_) headers_.reset(longer);
+}
+
+void Exchange::configure() {
+    const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(handle(), option, value); };
+    set(CURLOPT_URL, options_.url.c_str());
+    set(CURLOPT_PROTOCOLS_STR, kProtocols);
+    set(CURLOPT_REDIR_PROTOCOLS_STR, options_.url.starts_with("https:") ? "https" : kProtocols);
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_QUICK_EXIT, 1L);  // or aborting would hold up every transfer until a slow name lookup ends
+    set(CURLOPT_ERRORBUFFER, errorText_.data());
+    set(CURLOPT_HTTPHEADER, headers_.get());
+    set(CURLOPT_HEADERFUNCTION, &deliver<&Exchange::receiveHeader>);
+    set(CURLOPT_HEADERDATA, this);
+    set(CURLOPT_WRITEFUNCTION, &deliver<&Exchange::receiveBody>);
+    set(CURLOPT_WRITEDATA, this);
+    if (options_.post) {
+        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options_.post->size()));
+        set(CURLOPT_POSTFIELDS, options_.post->c_str());
+    }
+}
+
+template <bool (Exchange::*receive)(std::string_view)>
+std::size_t Exchange::deliver(char* data, std::size_t, std::size_t size, void* exchange) noexcept {
+    auto& self = *static_cast<Exchange*>(exchange);
+    self.answered_ = true;
+    self.lastActivity_ = Clock::now();
+    try {
+        return (self.*receive)({data, size}) ? size : CURL_WRITEFUNC_ERROR;
+    } catch (const std::bad_alloc&) {
+        return CURL_WRITEFUNC_ERROR;
+    }
+}
+
+bool Exchange::receiveHeader(std::string_view line) {
+    if (line.starts_with("HTTP/")) {
+        transfer_->responseHeaders_.clear();  // those of a redirect
+    } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
+        transfer_->responseHeaders_.emplace_back(lowerCased(line.substr(0, colon)), trimmed(line.substr(colon + 1)));
+    }
+    return true;
+}
+
+bool Exchange::receiveBody(std::string_view bytes) {
+    if (options_.saveTo.empty()) {
+        transfer_->body_.append(bytes);
+    } else {
+        if (!file_.is_open()) file_.open(partialFile(), std::ios::binary);
+        if (!file_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+            localError_ = "Cannot write " + options_.saveTo;
+            return false;
+        }
+    }
+    curl_off_t expected = 0;
+    curl_easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+    if (expected > 0) transfer_->expected_ = static_cast<std::uint64_t>(expected);
+    transfer_->received_ += bytes.size();
+    notify(options_.onProgress, *transfer_);
+    return true;
+}
+
+std::optional<Outcome> Exchange::reasonToStop() const {
+    if (transfer_->abortWanted_) return Outcome::Aborted;
+    const std::chrono::duration<double> limit(answered_ ? options_.stallTimeout : options_.answerTimeout);
+    if (limit.count() > 0 && Clock::now() - lastActivity_ > limit) return Outcome::TimedOut;
+    return std::nullopt;
+}
+
+void Exchange::stop(Outcome reason) {
+    finish(reason, reason == Outcome::TimedOut ? "Request timed out" : Transfer::kAbortedText);
+}
+
+void Exchange::complete(CURLcode result) {
+    if (result == CURLE_OK) return finish(Outcome::Success, {});
+    if (!localError_.empty()) return finish(Outcome::NetworkError, localError_);
+    finish(Outcome::NetworkError, errorText_.front() != '\0' ? errorText_.data() : curl_easy_strerror(result));
+}
+
+bool Exchange::commitFile() {
+    if (!file_.is_open()) file_.open(partialFile(), std::ios::binary);
+    file_.close();
+    if (!file_) return false;
+    std::error_code error;
+    std::filesystem::rename(partialFile(), options_.saveTo, error);
+    return !error;
+}
+
+void Exchange::finish(Outcome outcome, std::string error) {
+    long status = 0;
+    curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+    transfer_->status_ = static_cast<std::int32_t>(status);
+
+    if (outcome == Outcome::Success && status >= Transfer::kFirstErrorStatus) {
+        outcome = Outcome::HttpError;
+        error = fmt::format("HTTP status {}", status);
+    }
+    if (!options_.saveTo.empty()) {
+        if (outcome == Outcome::Success && !commitFile()) {
+            outcome = Outcome::NetworkError;
+            error = "Cannot write " + options_.saveTo;
+        }
+        std::error_code ignored;
+        std::filesystem::remove(partialFile(), ignored);
+    }
+
+    transfer_->error_ = std::move(error);
+    transfer_->outcome_ = outcome;
+    notify(options_.onFinished, *transfer_);
+    hold_.reset();
+}
+
+}  // namespace Engine

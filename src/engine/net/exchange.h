@@ -1,0 +1,61 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <array>
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/net/transfer.h"
+#include "engine/scene/application.h"
+
+namespace Engine {
+
+/// The network thread's side of a `Transfer`: its libcurl handle, its deadlines and the place its body goes to.
+class Exchange {
+public:
+    Exchange(std::shared_ptr<Transfer> transfer, TransferOptions options);
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+
+    CURL* handle() const { return handle_.get(); }
+    bool isDetached() const { return options_.detached; }
+
+    /// `Aborted` or `TimedOut` when the exchange should be cut short.
+    std::optional<Transfer::Outcome> reasonToStop() const;
+
+    // One of these is called once, after the handle has left libcurl's care.
+    void stop(Transfer::Outcome reason);
+    void complete(CURLcode result);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void addHeader(const std::string& name, const std::string& value);
+    void configure();
+    bool receiveHeader(std::string_view line);
+    bool receiveBody(std::string_view bytes);
+    std::string partialFile() const { return options_.saveTo + ".part"; }
+    bool commitFile();
+    void finish(Transfer::Outcome outcome, std::string error);
+
+    template <bool (Exchange::*receive)(std::string_view)>
+    static std::size_t deliver(char* data, std::size_t, std::size_t size, void* exchange) noexcept;
+
+    std::shared_ptr<Transfer> transfer_;
+    TransferOptions options_;
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
+    std::array<char, CURL_ERROR_SIZE> errorText_{};
+    std::unique_ptr<CURL, void (*)(CURL*)> handle_{curl_easy_init(), curl_easy_cleanup};
+    std::ofstream file_;
+    std::string localError_;  // why a callback refused data
+    Clock::time_point lastActivity_ = Clock::now();
+    bool answered_ = false;
+    std::optional<WallClockHold> hold_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/background_job.h"
+#include "engine/net/transfer.h"
+#include "engine/scene/operation.h"
+
+namespace Engine {
+
+/// A request that the main thread polls or yields:
+///
+///     const auto request = WebRequest::get(url);
+///     request->send();
+///     co_yield request;
+///
+/// The address is http, https, "file://" or an absolute path. Dropping a running request aborts it.
+class WebRequest final : public Operation {
+public:
+    static std::shared_ptr<WebRequest> get(std::string url);
+    static std::shared_ptr<WebRequest> post(std::string url, std::string body = {});
+    static std::shared_ptr<WebRequest> postForm(std::string url, const WebFields& fields);
+
+    explicit WebRequest(TransferOptions options);
+    ~WebRequest() override;
+
+    const std::string& url() const { return options_.url; }
+
+    // Before sending.
+
+    /// Replaces an earlier header of that name. A body is a form unless "Content-Type" says otherwise.
+    void setHeader(std::string name, std::string value);
+    /// The request fails when the server is silent for this many wall-clock seconds. By default it waits for ever.
+    void setTimeout(double seconds);
+
+    void send();
+    /// Sends a request whose outcome nobody will read; it goes on after this object is gone.
+    void sendDetached();
+
+    /// The request is done shortly afterwards, with a network error and the bytes that had arrived.
+    void abort();
+
+    bool isDone() const override;
+    float progress() const override;
+    std::uint64_t downloadedBytes() const;
+
+    // Until it is done, these are false, 0 or empty.
+
+    /// The answer was missing or cut short, or a local file could not be read.
+    bool isNetworkError() const { return failed() && !isHttpError(); }
+    /// The answer has a status of 400 or more, whether or not it arrived whole.
+    bool isHttpError() const;
+    bool failed() const { return !error().empty(); }
+    const std::string& error() const;
+    std::int32_t status() const;
+    std::optional<std::string> responseHeader(std::string_view name) const;
+
+    /// What arrived, also when the request failed.
+    const std::string& data() const;
+    /// The same without a leading byte-order mark.
+    std::string_view text() const;
+
+private:
+    struct LocalResult {
+        std::string data;
+        std::string error;
+    };
+
+    void requireUnsent() const;
+    const Transfer* finishedTransfer() const;
+    const LocalResult& localResult() const;
+
+    TransferOptions options_;
+    std::shared_ptr<Transfer> transfer_;
+    mutable std::optional<BackgroundJob<LocalResult>> localRead_;
+    mutable LocalResult local_;
+};
+
+}  // namespace Engine
