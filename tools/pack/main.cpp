@@ -1,0 +1,40 @@
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "app/registry.h"
+#include "pack/packer.h"
+
+namespace {
+
+constexpr int kFailure = 1;
+constexpr int kBadUsage = 2;
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    std::string content;
+    std::string out;
+    Tarvik::Pack::Options options;
+
+    CLI::App commandLine("Packs a content folder into bundles, a manifest and a file list.", "pemarin-pack");
+    commandLine.add_option("CONTENT", content, "The content folder")->required();
+    commandLine.add_option("OUT", out, "The package folder to write")->required();
+    commandLine.add_flag("--split-lua", options.splitLua, "Spread the scripts over engine, code and data bundles");
+    commandLine.add_option("--version", options.version, "The resource version, in place of VersionCode.txt's");
+    try {
+        commandLine.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return commandLine.exit(error) == 0 ? 0 : kBadUsage;
+    }
+
+    Tarvik::registerAllTypes();
+    Tarvik::Pack::pack(content, out, options);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return kFailure;
+}

@@ -1,0 +1,151 @@
+#include "pack/packer.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/bundle_file.h"
+#include "engine/assets/bundle_manifest.h"
+#include "engine/assets/package_layout.h"
+#include "engine/core/error.h"
+#include "engine/core/files.h"
+#include "engine/core/md5.h"
+#include "engine/core/text.h"
+#include "framework/config/app_const.h"
+#include "pack/script_bundles.h"
+
+namespace Tarvik::Pack {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace PackageLayout;
+
+constexpr std::string_view kLooseFolder = "files/";
+constexpr std::string_view kDevelopmentFolder = "Tarvik/Lua/";
+
+std::string readVersion(const fs::path& content, const Options& options, Faults& faults) {
+    const fs::path file = content / AppConst::VersionFileName;
+    std::string version = options.version;
+    if (version.empty() && Files::isFile(file)) version = trimmed(withoutByteOrderMark(Files::read(file)));
+
+    const auto isNumber = [](std::string_view part) {
+        return part.find_first_not_of("0123456789") == part.npos && parseNumber<std::int32_t>(part);
+    };
+    if (version.empty() || !std::ranges::all_of(split(version, '.'), isNumber))
+        faults.add("{}: the version must be numbers separated by points, not '{}'", AppConst::VersionFileName, version);
+    return version;
+}
+
+std::string bundleBytes(const std::string& name, const FileSet& files) {
+    std::vector<ZipEntry> entries;
+    for (const auto& [path, bytes] : files) entries.push_back({path, bytes});
+    return BundleFile::pack(name, std::move(entries));
+}
+
+std::string manifestBytes(const BundlePlans& plans) {
+    auto bundles = nlohmann::ordered_json::array();
+    for (const auto& [name, plan] : plans) bundles.push_back({{"name", name}, {"dependencies", plan.dependencies}});
+    const std::string text = nlohmann::ordered_json{{"bundles", bundles}}.dump(1) + '\n';
+    return bundleBytes(AppConst::AssetDir, {{std::string(BundleManifest::kAssetName) + BundleManifest::kExtension, text}});
+}
+
+/// The files of a package, gathered before any is written.
+class Package {
+public:
+    explicit Package(Faults& faults) : faults_(faults) {}
+
+    void add(const std::string& path, std::string bytes) {
+        if (!files_.emplace(path, std::move(bytes)).second) faults_.add("two files would be the package's {}", path);
+    }
+
+    /// A file that the hot update can replace. The digest also serves as its content code.
+    void addListed(const std::string& path, std::string bytes) {
+        list_ += fmt::format("{0}|{1}|{2}|{1}\n", path, md5Of(bytes), bytes.size());
+        add(path, std::move(bytes));
+    }
+
+    void addFileList() { add(AppConst::FilesName, list_); }
+
+    void writeTo(const fs::path& out) const {
+        const std::vector<std::string> earlier = earlierFiles(out);
+        for (const auto& [path, bytes] : files_)
+            if (path != AppConst::FilesName) write(out / path, bytes);
+
+        // The list comes last, so that a folder that is being served never lists a file it does not have yet.
+        write(out / AppConst::FilesName, list_);
+        for (const std::string& path : earlier)
+            if (!files_.contains(path)) fs::remove(out / path);
+    }
+
+private:
+    static void write(const fs::path& file, const std::string& bytes) {
+        if (Files::isFile(file) && Files::read(file) == bytes) return;
+        fs::create_directories(file.parent_path());
+        const std::string draft = file.native() + ".packing";
+        Files::write(draft, bytes);
+        fs::rename(draft, file);
+    }
+
+    /// What an earlier run has put into the folder.
+    static std::vector<std::string> earlierFiles(const fs::path& out) {
+        if (!Files::isFile(out / AppConst::FilesName)) return {};
+
+        std::vector<std::string> paths = {kBuiltInBundle, kSettingsFile};
+        const std::string list = Files::read(out / AppConst::FilesName);
+        for (const std::string_view line : split(list, '\n')) {
+            const fs::path path = fs::path(line.substr(0, line.find('|'))).lexically_normal();
+            if (path.is_relative() && Files::isFile(out / path) && *path.begin() != "..") paths.push_back(path);
+        }
+        Faults ignored;
+        for (const auto& [path, bytes] : readFolder(out, kDevelopmentFolder, ignored)) paths.push_back(path);
+        return paths;
+    }
+
+    Faults& faults_;
+    FileSet files_;
+    std::string list_;
+};
+
+void addSettings(Package& package, const fs::path& content, Faults& faults) {
+    if (!Files::isFile(content / kSettingsFile)) return;
+    std::string bytes = Files::read(content / kSettingsFile);
+    if (!nlohmann::json::parse(bytes, nullptr, false, true).is_object()) faults.add("{}: not a JSON object", kSettingsFile);
+    package.add(kSettingsFile, std::move(bytes));
+}
+
+void checkFolders(const fs::path& content, const fs::path& out) {
+    if (!fs::is_directory(content)) throw Error("{} is not a folder", content.native());
+    const fs::path within = fs::weakly_canonical(fs::absolute(out)).lexically_relative(fs::canonical(content));
+    if (*within.begin() != "..") throw Error("the package {} cannot lie in its content folder", out.native());
+}
+
+}  // namespace
+
+void pack(const fs::path& content, const fs::path& out, const Options& options) {
+    checkFolders(content, out);
+
+    Faults faults;
+    const std::string version = readVersion(content, options, faults);
+    const FileSet builtIn = readFolder(content, kBuiltInFolder, faults);
+    const FileSet scripts = readFolder(content, kScriptFolder, faults);
+    const FileSet looseFiles = readFolder(content, kLooseFolder, faults);
+    BundlePlans plans = planAssetBundles(readFolder(content, kAssetsFolder, faults), builtIn, faults);
+    plans.merge(planScriptBundles(scripts, options.splitLua, faults));
+
+    Package package(faults);
+    addSettings(package, content, faults);
+    faults.throwIfAny();
+
+    package.add(AppConst::VersionFileName, version);
+    if (!builtIn.empty()) package.add(kBuiltInBundle, bundleBytes(kBuiltInBundle, builtIn));
+    for (const auto& [path, bytes] : scripts) package.add(std::string(kDevelopmentFolder) + path.substr(kScriptFolder.size()), bytes);
+    package.addListed(AppConst::AssetDir, manifestBytes(plans));
+    for (const auto& [name, plan] : plans) package.addListed(name, bundleBytes(name, plan.files));
+    for (const auto& [path, bytes] : looseFiles) package.addListed(path.substr(kLooseFolder.size()), bytes);
+    package.addFileList();
+    faults.throwIfAny();
+
+    package.writeTo(out);
+}
+
+}  // namespace Tarvik::Pack

@@ -1,0 +1,17 @@
+/// Turns a content folder into a package. See docs/content/packing.md.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Tarvik::Pack {
+
+struct Options {
+    bool splitLua = false;
+    std::string version;  // when empty, the content folder's
+};
+
+/// Faulty content is one error that names every fault, and leaves `out` untouched. The asset formats must be registered.
+void pack(const std::filesystem::path& content, const std::filesystem::path& out, const Options& options = {});
+
+}  // namespace Tarvik::Pack
