@@ -36,7 +36,8 @@ void collectReferences(const nlohmann::json& value, std::set<std::string>& refer
 std::set<std::string> referencesOf(const std::string& path, const std::string& bytes, Faults& faults) {
     std::set<std::string> references;
     try {
-        if (AssetFormats::isJson(path)) collectReferences(nlohmann::json::parse(bytes, nullptr, true, true), references);
+        if (AssetFormats::isJson(path))
+            collectReferences(nlohmann::json::parse(bytes, nullptr, true, true), references);
     } catch (const nlohmann::json::exception& error) {
         faults.add("{}: {}", path, error.what());
     }
@@ -86,8 +87,10 @@ BundlePlans planAssetBundles(const FileSet& assets, const FileSet& builtIn, Faul
         std::set<std::string> needed;
         for (const auto& [path, bytes] : plan.files) {
             for (const std::string& reference : referencesOf(path, bytes, faults)) {
-                if (assets.contains(reference)) needed.insert(bundleNameOf(reference));
-                else if (!builtIn.contains(reference)) faults.add("{}: refers to {}, which does not exist", path, reference);
+                if (assets.contains(reference))
+                    needed.insert(bundleNameOf(reference));
+                else if (!builtIn.contains(reference))
+                    faults.add("{}: refers to {}, which does not exist", path, reference);
             }
         }
         needed.erase(name);

@@ -30,10 +30,14 @@ FileSet readFolder(const fs::path& root, std::string_view folder, Faults& faults
 
     for (fs::recursive_directory_iterator entry(root / folder), end; entry != end; ++entry) {
         const std::string path = entry->path().lexically_relative(root).generic_string();
-        if (entry->path().filename().native().starts_with('.')) entry.disable_recursion_pending();
-        else if (!fitsFileList(path)) faults.add("{}: a name must be UTF-8 without '|', '\\' or control characters", path);
-        else if (entry->is_regular_file()) files.emplace(path, Files::read(entry->path()));
-        else if (!entry->is_directory() || entry->is_symlink()) faults.add("{}: neither a file nor a plain folder", path);
+        if (entry->path().filename().native().starts_with('.'))
+            entry.disable_recursion_pending();
+        else if (!fitsFileList(path))
+            faults.add("{}: a name must be UTF-8 without '|', '\\' or control characters", path);
+        else if (entry->is_regular_file())
+            files.emplace(path, Files::read(entry->path()));
+        else if (!entry->is_directory() || entry->is_symlink())
+            faults.add("{}: neither a file nor a plain folder", path);
     }
     return files;
 }

@@ -46,7 +46,8 @@ std::string manifestBytes(const BundlePlans& plans) {
     auto bundles = nlohmann::ordered_json::array();
     for (const auto& [name, plan] : plans) bundles.push_back({{"name", name}, {"dependencies", plan.dependencies}});
     const std::string text = nlohmann::ordered_json{{"bundles", bundles}}.dump(1) + '\n';
-    return bundleBytes(AppConst::AssetDir, {{std::string(BundleManifest::kAssetName) + BundleManifest::kExtension, text}});
+    return bundleBytes(AppConst::AssetDir,
+                       {{std::string(BundleManifest::kAssetName) + BundleManifest::kExtension, text}});
 }
 
 /// The files of a package, gathered before any is written.
@@ -109,7 +110,8 @@ private:
 void addSettings(Package& package, const fs::path& content, Faults& faults) {
     if (!Files::isFile(content / kSettingsFile)) return;
     std::string bytes = Files::read(content / kSettingsFile);
-    if (!nlohmann::json::parse(bytes, nullptr, false, true).is_object()) faults.add("{}: not a JSON object", kSettingsFile);
+    if (!nlohmann::json::parse(bytes, nullptr, false, true).is_object())
+        faults.add("{}: not a JSON object", kSettingsFile);
     package.add(kSettingsFile, std::move(bytes));
 }
 
@@ -138,7 +140,8 @@ void pack(const fs::path& content, const fs::path& out, const Options& options) 
 
     package.add(AppConst::VersionFileName, version);
     if (!builtIn.empty()) package.add(kBuiltInBundle, bundleBytes(kBuiltInBundle, builtIn));
-    for (const auto& [path, bytes] : scripts) package.add(std::string(kDevelopmentFolder) + path.substr(kScriptFolder.size()), bytes);
+    for (const auto& [path, bytes] : scripts)
+        package.add(std::string(kDevelopmentFolder) + path.substr(kScriptFolder.size()), bytes);
     package.addListed(AppConst::AssetDir, manifestBytes(plans));
     for (const auto& [name, plan] : plans) package.addListed(name, bundleBytes(name, plan.files));
     for (const auto& [path, bytes] : looseFiles) package.addListed(path.substr(kLooseFolder.size()), bytes);

@@ -52,7 +52,8 @@ BundlePlans planScriptBundles(const FileSet& scripts, bool splitLayout, Faults& 
 
         for (const char* platform : {"lua32/", "lua64/"}) {
             const std::string folder = std::string(AppConst::LuaAssetBundleDir) + platform;
-            plans[folder + bundle + AppConst::ExtName].files.emplace(folder + script + ".bytes", withoutByteOrderMark(bytes));
+            plans[folder + bundle + AppConst::ExtName].files.emplace(folder + script + ".bytes",
+                                                                     withoutByteOrderMark(bytes));
         }
     }
     return plans;

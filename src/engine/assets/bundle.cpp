@@ -89,7 +89,8 @@ const std::vector<std::string>& Bundle::assetPaths() const {
 std::vector<Bundle::Reading> Bundle::readingsOf(std::string_view name, const TypeInfo& type) const {
     std::vector<Reading> readings;
     for (const std::size_t file : file_->find(name))
-        if (const AssetFormat* format = AssetFormats::find(assetPaths()[file], type)) readings.emplace_back(file, format);
+        if (const AssetFormat* format = AssetFormats::find(assetPaths()[file], type))
+            readings.emplace_back(file, format);
 
     // Of a picture and a description under one name, the description was written to be preferred.
     std::ranges::stable_partition(readings, [](const Reading& reading) { return reading.second->isJson; });

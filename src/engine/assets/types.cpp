@@ -21,7 +21,8 @@ void addRawType(std::string name, std::initializer_list<const char*> extensions)
 AssetRef<Asset> readParameters(const DataNode& data) {
     const DataNode typeName = data["type"];
     const TypeInfo* type = Types::find(typeName.asString());
-    if (!type || !type->derivesFrom(Types::of<Asset>())) typeName.fail("no asset type is called " + typeName.asString());
+    if (!type || !type->derivesFrom(Types::of<Asset>()))
+        typeName.fail("no asset type is called " + typeName.asString());
     return data.asAsset(*type);
 }
 
@@ -33,7 +34,8 @@ void registerAssetTypes() {
     Types::add<BundleManifest, Asset>("BundleManifest");
 
     AssetFormats::addJson<BundleManifest>(BundleManifest::kExtension);
-    AssetFormats::addJson<ObjectTemplate>(".prefab", [](const DataNode& data) { return makeAsset<ObjectTemplate>(data); });
+    AssetFormats::addJson<ObjectTemplate>(".prefab",
+                                          [](const DataNode& data) { return makeAsset<ObjectTemplate>(data); });
     AssetFormats::addJson<Asset>(".asset", readParameters);
 
     Scenes::setFinder(Bundle::findAnyScene);

@@ -55,8 +55,10 @@ void add(zip_t* archive, const ZipEntry& entry, std::optional<std::time_t> date)
 
     const auto index = static_cast<zip_uint64_t>(added);
     zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, kDeflateLevel);
-    if (date) zip_file_set_mtime(archive, index, *date, 0);
-    else zip_file_set_dostime(archive, index, 0, kFirstOfJanuary1980, 0);
+    if (date)
+        zip_file_set_mtime(archive, index, *date, 0);
+    else
+        zip_file_set_dostime(archive, index, 0, kFirstOfJanuary1980, 0);
 }
 
 }  // namespace
@@ -96,8 +98,9 @@ std::string makeZip(const std::vector<ZipEntry>& entries, std::optional<std::tim
     std::ignore = archive.release();  // closing has freed it
 
     std::string bytes;
-    const bool whole = zip_source_open(output.get()) == 0 &&
-                       readAll(bytes, [&](char* to, std::size_t size) { return zip_source_read(output.get(), to, size); });
+    const bool whole = zip_source_open(output.get()) == 0 && readAll(bytes, [&](char* to, std::size_t size) {
+                           return zip_source_read(output.get(), to, size);
+                       });
     zip_source_close(output.get());
     if (!whole) throw Error("cannot pack an archive: {}", zip_error_strerror(zip_source_error(output.get())));
     return bytes;

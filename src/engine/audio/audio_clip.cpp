@@ -61,7 +61,8 @@ std::vector<std::int16_t> AudioClip::decodeSamples() const {
     const Decoder decoder = openDecoder(ogg_);
     std::vector<std::int16_t> samples;
     std::array<std::int16_t, kSamplesPerRead> block;
-    while (const int frames = stb_vorbis_get_samples_short_interleaved(decoder.get(), channels_, block.data(), kSamplesPerRead))
+    while (const int frames =
+               stb_vorbis_get_samples_short_interleaved(decoder.get(), channels_, block.data(), kSamplesPerRead))
         samples.insert(samples.end(), block.begin(), block.begin() + frames * channels_);
 
     const std::size_t decodedFrames = samples.size() / static_cast<std::size_t>(channels_);

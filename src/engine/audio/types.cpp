@@ -8,7 +8,8 @@ namespace Engine {
 
 void registerAudioTypes() {
     Types::add<AudioClip, Asset>("AudioClip");
-    AssetFormats::addBinary<AudioClip>(".ogg", [](AssetFile& file) { return makeAsset<AudioClip>(std::move(file.bytes)); });
+    AssetFormats::addBinary<AudioClip>(".ogg",
+                                       [](AssetFile& file) { return makeAsset<AudioClip>(std::move(file.bytes)); });
 }
 
 }  // namespace Engine

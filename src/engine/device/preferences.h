@@ -1,5 +1,6 @@
 /// Texts and integers that last from run to run, kept in "preferences.json" in the persistent folder.
-/// Changes reach the disk within a frame, and at a pause or a quit. A damaged file is reported and counts as empty. Main thread only.
+/// Changes reach the disk within a frame, and at a pause or a quit. A damaged file is reported and counts as empty.
+/// Main thread only.
 #pragma once
 
 #include <cstdint>

@@ -43,7 +43,8 @@ Exchange::Exchange(std::shared_ptr<Transfer> transfer, TransferOptions options)
 
 void Exchange::addHeader(const std::string& name, const std::string& value) {
     const std::string line = name + ": " + value;
-    if (line.find_first_of("\r\n") != std::string::npos) throw Error("the request header '{}' holds a line break", name);
+    if (line.find_first_of("\r\n") != std::string::npos)
+        throw Error("the request header '{}' holds a line break", name);
     curl_slist* longer = curl_slist_append(headers_.get(), line.c_str());
     if (!longer) throw std::bad_alloc();
     if (!headers_) headers_.reset(longer);

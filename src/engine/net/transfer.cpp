@@ -131,6 +131,8 @@ std::shared_ptr<Transfer> Transfer::start(TransferOptions options) {
     return transfer;
 }
 
-void Transfer::setConnectionLimit(std::int32_t connections) { connectionLimit = std::max(connections, 1); }
+void Transfer::setConnectionLimit(std::int32_t connections) {
+    connectionLimit = std::max(connections, 1);
+}
 
 }  // namespace Engine

@@ -22,7 +22,8 @@ constexpr std::size_t kOutputStep = 32 * 1024;
 /// Feeds all the input to one end of libbz2 and collects what comes out.
 template <class Step>
 std::string pump(bz_stream& stream, std::string_view input, Step step) {
-    if (input.size() > std::numeric_limits<std::int32_t>::max()) throw Error("{} bytes are too many for BZip2", input.size());
+    if (input.size() > std::numeric_limits<std::int32_t>::max())
+        throw Error("{} bytes are too many for BZip2", input.size());
     stream.next_in = const_cast<char*>(input.data());  // libbz2 only reads it
     stream.avail_in = static_cast<unsigned>(input.size());
 
@@ -35,7 +36,8 @@ std::string pump(bz_stream& stream, std::string_view input, Step step) {
         output.append(block.data(), kOutputStep - stream.avail_out);
         if (status == BZ_STREAM_END) return output;
         if (status < 0) throw Error("the BZip2 data is damaged (code {})", status);
-        if (status == BZ_OK && stream.avail_in == 0 && stream.avail_out > 0) throw Error("the BZip2 data ends too early");
+        if (status == BZ_OK && stream.avail_in == 0 && stream.avail_out > 0)
+            throw Error("the BZip2 data ends too early");
     }
 }
 
@@ -78,7 +80,8 @@ void CreateZipFile(const std::string& folder, const std::string& zipPath) {
     try {
         std::vector<ZipEntry> entries;
         for (const auto& file : Detail::filesBelow(folder))
-            if (!file.native().ends_with(".meta")) entries.push_back({file.lexically_relative(folder), Files::read(file)});
+            if (!file.native().ends_with(".meta"))
+                entries.push_back({file.lexically_relative(folder), Files::read(file)});
         Files::replaceAtomically(Detail::checkedPath(zipPath), makeZip(entries, std::time(nullptr)));
     } catch (const std::exception& error) {
         Detail::remember("CreateZipFile", error);

@@ -32,7 +32,8 @@ bool CreateDirectory(const std::string& path) {
 }
 
 bool CreateFileDirectory(const std::string& filePath) {
-    return guarded("CreateFileDirectory", [&] { return CreateDirectory(fs::absolute(checkedPath(filePath)).parent_path()); });
+    return guarded("CreateFileDirectory",
+                   [&] { return CreateDirectory(fs::absolute(checkedPath(filePath)).parent_path()); });
 }
 
 bool DeleteFile(const std::string& path) {
@@ -57,8 +58,10 @@ void DeleteAndCreateFile(const std::string& path) {
 bool DeleteDirectory(const std::string& path, bool recursive) {
     if (!IsDirectoryExits(path)) return true;
     return guarded("DeleteDirectory", [&] {
-        if (recursive) fs::remove_all(path);
-        else fs::remove(path);
+        if (recursive)
+            fs::remove_all(path);
+        else
+            fs::remove(path);
         return true;
     });
 }
@@ -80,7 +83,8 @@ bool CopyFile(const std::string& source, const std::string& destination, bool ov
         return false;
     }
     return guarded("CopyFile", [&] {
-        return fs::copy_file(source, destination, overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none);
+        return fs::copy_file(source, destination,
+                             overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none);
     });
 }
 
@@ -91,8 +95,8 @@ bool CopyFolder(const std::string& source, const std::string& destination) {
         fs::create_directories(target);
         for (const fs::path& file : listing.files)
             fs::copy_file(file, target / file.filename(), fs::copy_options::overwrite_existing);
-        return std::ranges::all_of(listing.folders,
-                                   [&](const fs::path& folder) { return CopyFolder(folder, target / folder.filename()); });
+        return std::ranges::all_of(
+            listing.folders, [&](const fs::path& folder) { return CopyFolder(folder, target / folder.filename()); });
     });
 }
 

@@ -42,8 +42,12 @@ std::string validUtf8(std::string_view bytes) {
     return text;
 }
 
-bool isLeadSurrogate(char32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
-bool isTrailSurrogate(char32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
+bool isLeadSurrogate(char32_t unit) {
+    return unit >= 0xD800 && unit < 0xDC00;
+}
+bool isTrailSurrogate(char32_t unit) {
+    return unit >= 0xDC00 && unit < 0xE000;
+}
 
 /// UTF-16 or UTF-32 code units as UTF-8.
 template <class Units>
@@ -53,7 +57,8 @@ std::string toUtf8(const Units& units) {
         char32_t point = units[i];
         if (isLeadSurrogate(point) && i + 1 < units.size() && isTrailSurrogate(units[i + 1]))
             point = 0x10000 + ((point - 0xD800) << 10) + (units[++i] - 0xDC00u);
-        else if (isLeadSurrogate(point) || isTrailSurrogate(point) || point > 0x10FFFF) point = kReplacement;
+        else if (isLeadSurrogate(point) || isTrailSurrogate(point) || point > 0x10FFFF)
+            point = kReplacement;
         utf8::append(point, std::back_inserter(text));
     }
     return text;
@@ -131,10 +136,10 @@ std::optional<std::vector<std::string>> ReadAllLines(const std::string& path, En
 
 bool WriteBytesToFile(const std::string& path, std::string_view bytes, bool append) {
     return CreateFileDirectory(path) && guarded("WriteBytesToFile", [&] {
-        Files::write(path, bytes, append ? Files::WriteMode::Append : Files::WriteMode::Replace);
-        if (!append) Files::flushToDisk(path);
-        return true;
-    });
+               Files::write(path, bytes, append ? Files::WriteMode::Append : Files::WriteMode::Replace);
+               if (!append) Files::flushToDisk(path);
+               return true;
+           });
 }
 
 bool WriteTextToFile(const std::string& path, std::string_view text, bool append) {

@@ -19,7 +19,9 @@ fs::file_status statusOf(const std::string& path) {
     return path.find('\0') == std::string::npos ? fs::status(path, ignored) : fs::file_status(fs::file_type::not_found);
 }
 
-fs::path fullPathOf(const std::string& path) { return fs::absolute(checkedPath(path)).lexically_normal(); }
+fs::path fullPathOf(const std::string& path) {
+    return fs::absolute(checkedPath(path)).lexically_normal();
+}
 
 /// Only '*' and '?' are special, and "*.*" also takes names without a point.
 bool matches(const fs::path& file, std::string_view pattern) {
@@ -37,16 +39,22 @@ std::int32_t FileInfoEx::CompareTo(const FileInfoEx& other) const {
     return fileSize > other.fileSize ? -1 : 1;
 }
 
-bool IsDirectoryExits(const std::string& path) { return fs::is_directory(statusOf(path)); }
+bool IsDirectoryExits(const std::string& path) {
+    return fs::is_directory(statusOf(path));
+}
 
 bool IsFileExists(const std::string& path) {
     const fs::file_status status = statusOf(path);
     return fs::exists(status) && !fs::is_directory(status);
 }
 
-bool IsAbsolutePath(std::string_view path) { return path.find("://") != std::string_view::npos; }
+bool IsAbsolutePath(std::string_view path) {
+    return path.find("://") != std::string_view::npos;
+}
 
-std::string AdjustPath(std::string_view path) { return replaced(replaced(path, "\\", "/"), "//", "/"); }
+std::string AdjustPath(std::string_view path) {
+    return replaced(replaced(path, "\\", "/"), "//", "/");
+}
 
 std::int64_t GetFileSize(const std::string& path) {
     if (!IsFileExists(path)) return 0;

@@ -14,8 +14,12 @@ namespace Tarvik::FileTool {
 
 constinit std::optional<Failure> LastException;
 
-std::string GetLastException_Message() { return LastException ? LastException->Message : std::string(); }
-std::string GetLastException() { return LastException ? LastException->FullText : std::string(); }
+std::string GetLastException_Message() {
+    return LastException ? LastException->Message : std::string();
+}
+std::string GetLastException() {
+    return LastException ? LastException->FullText : std::string();
+}
 
 namespace Detail {
 
@@ -44,7 +48,8 @@ Listing::Listing(const std::filesystem::path& folder) {
 
 std::vector<std::filesystem::path> filesBelow(const std::filesystem::path& folder) {
     Listing listing(folder);
-    for (const auto& subfolder : listing.folders) std::ranges::move(filesBelow(subfolder), std::back_inserter(listing.files));
+    for (const auto& subfolder : listing.folders)
+        std::ranges::move(filesBelow(subfolder), std::back_inserter(listing.files));
     return std::move(listing.files);
 }
 
