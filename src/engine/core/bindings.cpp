@@ -55,10 +55,7 @@ void bindVectors(LuaState& lua) {
         .method("angleBetween", &angleBetween)
         .method("signedAngle", &signedAngle)
         .method("clampLength", &clampLength)
-        .method("__tostring",
-                [](const Vector3& v) {
-                    return listed({v.x, v.y, v.z});
-                })
+        .method("__tostring", [](const Vector3& v) { return listed({v.x, v.y, v.z}); })
         .staticField("right", &kRight)
         .staticField("up", &kUp)
         .staticField("forward", &kForward);
@@ -66,9 +63,7 @@ void bindVectors(LuaState& lua) {
         .constructor<float, float, float, float>()
         .field("z", &Vector4::z)
         .field("w", &Vector4::w)
-        .method("__tostring", [](const Vector4& v) {
-            return listed({v.x, v.y, v.z, v.w});
-        });
+        .method("__tostring", [](const Vector4& v) { return listed({v.x, v.y, v.z, v.w}); });
 }
 
 void bindQuaternion(LuaState& lua) {
@@ -83,10 +78,7 @@ void bindQuaternion(LuaState& lua) {
         .method("__mul", [](const Quaternion& a, const Quaternion& b) { return a * b; })
         .method("__mul", [](const Quaternion& a, const Vector3& v) { return a * v; })
         .method("__eq", [](const Quaternion& a, const Quaternion& b) { return a == b; })
-        .method("__tostring",
-                [](const Quaternion& q) {
-                    return listed({q.x, q.y, q.z, q.w});
-                })
+        .method("__tostring", [](const Quaternion& q) { return listed({q.x, q.y, q.z, q.w}); })
         .function("rotationAbout", &rotationAbout)
         .function("rotationFromEuler", &rotationFromEuler)
         .function("lookRotation", &lookRotation)
@@ -103,10 +95,7 @@ void bindColorAndRect(LuaState& lua) {
         .field("b", &Color::b)
         .field("a", &Color::a)
         .method("__eq", [](const Color& a, const Color& b) { return a == b; })
-        .method("__tostring",
-                [](const Color& c) {
-                    return listed({c.r, c.g, c.b, c.a});
-                })
+        .method("__tostring", [](const Color& c) { return listed({c.r, c.g, c.b, c.a}); })
         .function("parse", &parseColor)
         .staticField("white", &kWhite)
         .staticField("black", &kBlack)
@@ -124,9 +113,7 @@ void bindColorAndRect(LuaState& lua) {
         .property("center", &Rect::center)
         .method("contains", &Rect::contains)
         .method("__eq", [](const Rect& a, const Rect& b) { return a == b; })
-        .method("__tostring", [](const Rect& r) {
-            return listed({r.x, r.y, r.width, r.height});
-        });
+        .method("__tostring", [](const Rect& r) { return listed({r.x, r.y, r.width, r.height}); });
 }
 
 void bindServices(LuaState& lua) {

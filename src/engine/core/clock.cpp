@@ -73,6 +73,10 @@ void beginFrame(double realSeconds) {
     ++clocks.frames;
 }
 
+void standStill(double realSeconds) {
+    clocks.real += realSeconds;
+}
+
 bool beginPhysicsStep() {
     clocks.inStep = timeOfStep(clocks.steps + 1) <= clocks.game + kRoundingSlack;
     if (clocks.inStep) ++clocks.steps;

@@ -32,6 +32,7 @@ bool inPhysicsStep();
 // Only the frame loop moves the clocks.
 
 void beginFrame(double realSeconds);
+void standStill(double realSeconds);
 
 /// Enters the next physics step when one is due; otherwise returns to the frame's time and answers false.
 bool beginPhysicsStep();

@@ -41,15 +41,15 @@ public:
     AssetRef(std::nullptr_t) {}
 
     template <std::convertible_to<T*> Pointer>
-        requires std::is_pointer_v<Pointer> AssetRef(Pointer asset)
-            : Ref<T>(asset), owner_(asset ? asset->shared_from_this() : nullptr) {}
+        requires std::is_pointer_v<Pointer>
+    AssetRef(Pointer asset) : Ref<T>(asset), owner_(asset ? asset->shared_from_this() : nullptr) {}
 
-        template <class U>
-            requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-        AssetRef(const AssetRef<U>& other) : AssetRef(other.get()) {}
+    template <class U>
+        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
+    AssetRef(const AssetRef<U>& other) : AssetRef(other.get()) {}
 
-    private:
-        std::shared_ptr<const Object> owner_;
+private:
+    std::shared_ptr<const Object> owner_;
 };
 
 template <class T, class... Args>

@@ -12,8 +12,17 @@ namespace Engine {
 
 template <class T>
 class Fields;
+class Component;
 class SceneObject;
 class Transform;
+
+// A class that leaves a recurring callback as it is inherits the pointer's type too, and is not called for it.
+template <class T>
+concept SkipsSteps = std::same_as<decltype(&T::OnPhysicsStep), void (Component::*)()>;
+template <class T>
+concept SkipsFrames = std::same_as<decltype(&T::OnFrame), void (Component::*)()>;
+template <class T>
+concept SkipsLateFrames = std::same_as<decltype(&T::OnLateFrame), void (Component::*)()>;
 
 /// Components are called in the order in which they were made. What a callback throws is logged, and the frame goes on.
 /// Set up in `OnCreate`: a constructor has no scene object yet, and also runs for templates.
@@ -57,44 +66,40 @@ public:
     /// A component without an object, which knows the recurring callbacks that its class has. See `addComponent`.
     template <std::derived_from<Component> T, class... Args>
     static std::shared_ptr<T> make(Args&&... args) {
-        using Unchanged = void (Component::*)();
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
-        static_cast<Component&>(*component).recurring_ = {
-            .step = !requires {requires std::same_as<decltype(&T::OnPhysicsStep), Unchanged>;
+        static_cast<Component&>(*component).recurring_ = {!SkipsSteps<T>, !SkipsFrames<T>, !SkipsLateFrames<T>};
+        return component;
     }
-    , .frame = !requires { requires std::same_as<decltype(&T::OnFrame), Unchanged>; }
-    , .lateFrame = !requires { requires std::same_as<decltype(&T::OnLateFrame), Unchanged>; }
-    ,
-};
-return component;
-}  // namespace Engine
 
 private:
-friend class SceneObject;
-friend class WorldState;
+    friend class ObjectBuilder;
+    friend class RunningRoutine;
+    friend class SceneObject;
+    friend class Transform;
+    friend class WorldState;
 
-struct Recurring {
-    bool step = false;
-    bool frame = false;
-    bool lateFrame = false;
+    struct Recurring {
+        bool step = false;
+        bool frame = false;
+        bool lateFrame = false;
+    };
+
+    /// Brings the callbacks up to date with the enabled flag and the object's activity.
+    void refreshActivity();
+    void notifyDestruction();
+
+    SceneObject* sceneObject_ = nullptr;
+    Transform* const* transform_ = nullptr;  // the object's own pointer, which changes when its transform is replaced
+    std::shared_ptr<const Object> sceneObjectMemory_;  // only once destroyed, for routines that still run
+    Recurring recurring_;
+    std::uint32_t routineEpoch_ = 0;  // routines started in an earlier epoch are stopped
+    bool enabled_ = true;
+    bool active_ = false;
+    bool created_ = false;
+    bool creating_ = false;
+    bool started_ = false;
+    bool dying_ = false;
+    bool awaitingStart_ = false;
 };
-
-/// Brings the callbacks up to date with the enabled flag and the object's activity.
-void refreshActivity();
-void notifyDestruction();
-
-SceneObject* sceneObject_ = nullptr;
-Transform* const* transform_ = nullptr;  // the object's own pointer, which changes when its transform is replaced
-std::shared_ptr<const Object> sceneObjectMemory_;  // only once destroyed, for routines that still run
-Recurring recurring_;
-std::uint32_t routineEpoch_ = 0;  // routines started in an earlier epoch are stopped
-bool enabled_ = true;
-bool active_ = false;
-bool created_ = false;
-bool started_ = false;
-bool dying_ = false;
-bool awaitingStart_ = false;
-}
-;
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,9 @@ public:
     const std::string& fileName() const;
 
     [[noreturn]] void fail(std::string_view problem) const;
+
+    /// Runs `work`; an error from it that names no place in a file gets this one.
+    void blame(const std::function<void()>& work) const;
 
 private:
     struct Document;

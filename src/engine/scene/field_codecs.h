@@ -46,9 +46,7 @@ void readPlain(Color& value, const DataNode& data);       // "#rrggbb", "#rrggbb
 void readPlain(Rect& value, const DataNode& data);        // [x, y, width, height]
 
 template <class T>
-    requires requires(T& value, const DataNode& data) {
-        readPlain(value, data);
-    }
+    requires requires(T& value, const DataNode& data) { readPlain(value, data); }
 struct FieldCodec<T> {
     static void read(T& value, const DataNode& data) { readPlain(value, data); }
 };

@@ -13,9 +13,7 @@
 namespace Engine {
 
 template <class T>
-concept Described = requires(Fields<T>& fields) {
-    T::Describe(fields);
-};
+concept Described = requires(Fields<T>& fields) { T::Describe(fields); };
 
 /// The field list of an `Object`. Names must be literals. The fields of the registered base are already there.
 template <class T>
@@ -24,7 +22,7 @@ public:
     explicit Fields(TypeInfo& type) : type_(type) {}
 
     template <class Value, class Owner>
-    Fields& add(std::string_view name, Value Owner::*member) {
+    Fields& add(std::string_view name, Value Owner::* member) {
         type_.fields.push_back({
             name,
             [member](Object& object, const DataNode& data) { FieldCodec<Value>::read(self(object).*member, data); },
@@ -54,7 +52,8 @@ public:
 
     /// Takes in the fields of a base that is an `Object` but is not registered itself.
     template <class Base>
-    requires std::derived_from<T, Base> Fields& include() {
+        requires std::derived_from<T, Base>
+    Fields& include() {
         Fields<Base> fields(type_);
         Base::Describe(fields);
         return *this;
@@ -86,7 +85,7 @@ public:
     };
 
     template <class Value>
-    Fields& add(std::string_view name, Value T::*member) {
+    Fields& add(std::string_view name, Value T::* member) {
         list_.push_back({name,
                          [member](T& record, const DataNode& data) { FieldCodec<Value>::read(record.*member, data); },
                          [member](T& record, const CloneMap& copies) { remapValue(record.*member, copies); }});

@@ -59,44 +59,33 @@ public:
     Ref(std::nullptr_t) {}
 
     template <std::convertible_to<T*> Pointer>
-        requires std::is_pointer_v<Pointer> Ref(Pointer target)
-            : target_(target), lifeline_(target ? target->lifeline() : Lifeline()) {}
+        requires std::is_pointer_v<Pointer>
+    Ref(Pointer target) : target_(target), lifeline_(target ? target->lifeline() : Lifeline()) {}
 
-        template <class U>
-            requires std::derived_from<U, Object> && std::convertible_to<U*, T*> Ref(U& target) : Ref(&target) {}
+    template <class U>
+        requires std::derived_from<U, Object> && std::convertible_to<U*, T*>
+    Ref(U& target) : Ref(&target) {}
 
-            template <class U>
-                requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-            Ref(const Ref<U>& other) : Ref(other.get()) {}
+    template <class U>
+        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
+    Ref(const Ref<U>& other) : Ref(other.get()) {}
 
-            T* get() const {
-                return lifeline_.holds() ? target_ : nullptr;
-            }
-            explicit operator bool() const {
-                return lifeline_.holds();
-            }
+    T* get() const { return lifeline_.holds() ? target_ : nullptr; }
+    explicit operator bool() const { return lifeline_.holds(); }
 
-            T& operator*() const {
-                if (!lifeline_.holds()) throwDeadReference(typeid(T*), target_ != nullptr);
-                return *target_;
-            }
-            T* operator->() const {
-                return &**this;
-            }
+    T& operator*() const {
+        if (!lifeline_.holds()) throwDeadReference(typeid(T*), target_ != nullptr);
+        return *target_;
+    }
+    T* operator->() const { return &**this; }
 
-            friend bool operator==(const Ref& a, const Ref& b) {
-                return a.get() == b.get();
-            }
-            friend bool operator==(const Ref& a, const T* b) {
-                return a.get() == b;
-            }
-            friend bool operator==(const Ref& a, std::nullptr_t) {
-                return !a;
-            }
+    friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
+    friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+    friend bool operator==(const Ref& a, std::nullptr_t) { return !a; }
 
-        private:
-            T* target_ = nullptr;
-            Lifeline lifeline_;
+private:
+    T* target_ = nullptr;
+    Lifeline lifeline_;
 };
 
 }  // namespace Engine

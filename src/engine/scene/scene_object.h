@@ -141,9 +141,7 @@ private:
 
     /// An object that is dormant: no callback runs in it or below it until it is woken.
     static SceneObject& createDormant(std::string name, Transform* parent);
-    void wake();
 
-    SceneObject& copyStructure(Transform* parent, std::vector<std::pair<const Object*, Object*>>& copies) const;
     Component& add(std::shared_ptr<Component> component);
     void remove(Component& component);
     bool shouldBeActive() const;

@@ -79,6 +79,7 @@ public:
     static void Describe(Fields<Transform>& fields);
 
 private:
+    friend class ObjectBuilder;
     friend class SceneObject;
 
     struct Placement {
@@ -94,7 +95,9 @@ private:
     void refreshWorld() const;
     void markMoved();
     void notifyHierarchyChanged();
+    std::vector<Transform*>& siblings() const;
     void link(Transform* parent);
+    void unlink();
     void takePlaceOf(Transform& other);
 
     Vector3 localPosition_ = kZero;

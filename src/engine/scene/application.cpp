@@ -1,0 +1,140 @@
+#include "engine/scene/application.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+
+namespace Engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+struct State {
+    HostSettings host;
+    PlatformWishes wishes;
+    Event<bool> pauseChanged;
+    bool paused = false;
+    bool quitting = false;
+    int status = 0;
+
+    std::mutex holdLock;
+    std::condition_variable holdReleased;
+    int holds = 0;
+    bool aHoldWasReleased = false;
+};
+
+State& state() {
+    // Never destroyed: a background thread may let its hold go while the process exits.
+    static State& instance = *new State;
+    return instance;
+}
+
+volatile std::sig_atomic_t terminationSignalled = 0;
+
+void quitOnTerminationSignals() {
+    struct sigaction action{};
+    action.sa_handler = [](int) { terminationSignalled = 1; };
+    // A second signal kills, should a script never come back.
+    action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+/// Decides when the next frame begins and how much time it covers.
+class FramePacer {
+public:
+    double awaitNextFrame() {
+        const Duration frame(1.0 / std::max(state().wishes.targetFrameRate, 1));
+        const auto due = frameStart_ + std::chrono::duration_cast<Clock::duration>(frame);
+        bool onWallClock = true;
+        if (state().host.fast)
+            onWallClock = awaitHolds(due);
+        else
+            std::this_thread::sleep_until(due);
+
+        const auto previous = std::exchange(frameStart_, Clock::now());
+        return (onWallClock ? Duration(frameStart_ - previous) : frame).count();
+    }
+
+private:
+    /// False when nobody holds the run to the wall clock, or has done so during the last frame.
+    static bool awaitHolds(Clock::time_point due) {
+        std::unique_lock lock(state().holdLock);
+        if (state().holds == 0 && !state().aHoldWasReleased) return false;
+        state().holdReleased.wait_until(lock, due, [] { return state().aHoldWasReleased; });
+        state().aHoldWasReleased = false;
+        return true;
+    }
+
+    Clock::time_point frameStart_ = Clock::now();
+};
+
+}  // namespace
+
+namespace Application {
+
+HostSettings& host() {
+    return state().host;
+}
+PlatformWishes& wishes() {
+    return state().wishes;
+}
+std::string streamingAssetsPath() {
+    return host().packagePath + "/StreamingAssets";
+}
+
+int run(std::optional<std::int64_t> frameLimit) {
+    quitOnTerminationSignals();
+    FramePacer pacer;
+    for (std::int64_t frames = 0; !isQuitting() && frames != frameLimit; ++frames)
+        World::runFrame(pacer.awaitNextFrame());
+    return state().status;
+}
+
+void quit(int status) {
+    state().quitting = true;
+    if (state().status == 0) state().status = status;
+}
+
+bool isQuitting() {
+    return state().quitting || terminationSignalled != 0;
+}
+
+void setPaused(bool paused) {
+    if (paused == std::exchange(state().paused, paused)) return;
+    Log::guarded([paused] { pauseChanged().raise(paused); });
+    for (const SceneObject* root : World::roots())
+        for (Component* component : root->findComponentsBelow<Component>())
+            if (component->isActive()) Log::guarded([=] { component->OnApplicationPause(paused); });
+}
+
+bool isPaused() {
+    return state().paused;
+}
+Event<bool>& pauseChanged() {
+    return state().pauseChanged;
+}
+
+}  // namespace Application
+
+WallClockHold::WallClockHold() {
+    const std::scoped_lock lock(state().holdLock);
+    ++state().holds;
+}
+
+WallClockHold::~WallClockHold() {
+    const std::scoped_lock lock(state().holdLock);
+    --state().holds;
+    state().aHoldWasReleased = true;
+    state().holdReleased.notify_all();
+}
+
+}  // namespace Engine

@@ -1,0 +1,112 @@
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/clock.h"
+#include "engine/core/files.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+#include "support/frames.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+namespace Engine {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Math, FollowsTheGamesRules) {
+    EXPECT_EQ(normalized(Vector3(0, 9e-6f, 0)), kZero);
+    EXPECT_TRUE(nearlyEqual(rotationAbout(kUp, 90) * kForward, kRight));
+    EXPECT_NEAR(signedAngle(kForward, kRight, kUp), 90, 1e-4);
+    EXPECT_NEAR(signedAngle(kForward, -kRight, kUp), -90, 1e-4);
+    EXPECT_NEAR(signedAngle(kForward, -kForward, kUp), 180, 1e-4);
+    EXPECT_EQ(angleBetween(kZero, kUp), 0);
+    EXPECT_EQ(interpolate(2.0f, 4.0f, 7.0f), 4.0f);
+}
+
+TEST(Math, RotationsSurviveTheirOtherForms) {
+    for (const Vector3& degrees :
+         {Vector3(30, 200, 10), Vector3(300, 0, 350), Vector3(90, 90, 0), Vector3(270, 40, 0)}) {
+        const Quaternion rotation = rotationFromEuler(degrees);
+        EXPECT_LT(distance(eulerAnglesOf(rotation), degrees), 0.05f) << degrees.x;
+        EXPECT_NEAR(std::abs(dot(lookRotation(rotation * kForward, rotation * kUp), rotation)), 1, 1e-5) << degrees.x;
+    }
+    EXPECT_TRUE(nearlyEqual(lookRotation(-kUp) * kForward, -kUp));
+}
+
+TEST(Math, DampingArrivesWithoutOvershooting) {
+    float value = 0;
+    float velocity = 400;
+    for (int i = 0; i < 100; ++i) {
+        value = smoothDamp(value, 10, velocity, 0.3f, 0.02f);
+        ASSERT_LE(value, 10);
+    }
+    EXPECT_NEAR(value, 10, 1e-3);
+}
+
+TEST(Random, GivesThePublishedSequenceOfItsAlgorithm) {
+    Random random(1234567);
+    for (const std::uint64_t published : {6457827717110365317ULL, 3203168211198807973ULL, 9817491932198370423ULL})
+        EXPECT_EQ(random.rangeInt(0, 1 << 30), static_cast<std::int32_t>(published >> 34));
+}
+
+TEST(Clocks, StepFiftyTimesAScaledSecondAtAnyFrameRate) {
+    for (const int rate : {15, 30, 60}) {
+        const std::int64_t before = Time::stepCount();
+        for (int frame = 0; frame < rate; ++frame) World::runFrame(1.0 / rate);
+        EXPECT_EQ(Time::stepCount() - before, 50) << rate;
+    }
+    Time::setScale(0);
+    runSeconds(1);
+    EXPECT_EQ(Time::stepCount(), 150);
+    EXPECT_NEAR(Time::realNow() - Time::now(), 1, 1e-9);
+}
+
+TEST(Texts, FormattingSurvivesStrayBraces) {
+    const struct {
+        const char* pattern;
+        const char* text;
+    } cases[] = {
+        {"{1} of {0}", "7 of {1}"},
+        {"a { b } {", "a { b } {"},
+        {"{2}{x}{0", "{2}{x}{0"},
+        {"{{0}}", "{0}"},
+    };
+    for (const auto& [pattern, text] : cases) EXPECT_EQ(formatText(pattern, "{1}", 7), text);
+}
+
+TEST(Texts, ParseOnlyWholeValues) {
+    EXPECT_EQ(parseNumber<std::int32_t>(" +12\r"), 12);
+    for (const char* bad : {"", "1x", "2147483648", "+-1"}) EXPECT_FALSE(parseNumber<std::int32_t>(bad)) << bad;
+    EXPECT_EQ(parseColor("#f00"), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(parseColor("#00ff0000"), (Color{0, 1, 0, 0}));
+    for (const char* bad : {"f00", "#ff00f", "#ggg"}) EXPECT_FALSE(parseColor(bad)) << bad;
+}
+
+TEST(Log, ListenersHearEveryLineOnTheMainThreadAndNeverReenter) {
+    const LogCapture log;
+    const Subscription echo = Log::lineWritten().subscribe([](const LogLine& line) {
+        if (line.text == "first") Log::info("echo");
+    });
+    Log::info("first");
+    std::thread([] { Log::info("background"); }).join();
+    EXPECT_THAT(log.lines, ElementsAre("first"));
+    runFrames();
+    EXPECT_THAT(log.lines, ElementsAre("first", "echo", "background"));
+}
+
+TEST(Files, FailuresNameThePath) {
+    const TempFolder folder;
+    Files::replaceAtomically(folder / "a", "old");
+    Files::replaceAtomically(folder / "a", std::string("n\0w", 3));
+    EXPECT_EQ(Files::read(folder / "a"), std::string("n\0w", 3));
+    EXPECT_THAT(errorOf([&] { Files::replaceAtomically(folder / "missing/a", ""); }), HasSubstr("missing/a"));
+    EXPECT_THAT(errorOf([&] { Files::read(folder.path()); }), HasSubstr(folder.path()));
+}
+
+}  // namespace
+}  // namespace Engine
