@@ -80,7 +80,6 @@ void WorldState::startSoon(Component& component) {
 RoutineHandle WorldState::start(Component& owner, Routine routine) {
     const auto running = std::make_shared<RunningRoutine>(owner, std::move(routine));
     running->proceed();
-    // Listed after the routines that it has started itself, so it hears of their end in the same frame.
     if (running->isRunning()) routines_.push_back(running);
     return RoutineHandle(running);
 }

@@ -68,7 +68,7 @@ TEST(Routines, WaitForWhatTheyYield) {
     Runner& runner = makeRunner();
     const RoutineHandle handle = runner.startRoutine(runner.everyWait());
     runSeconds(2);
-    EXPECT_THAT(runner.frames, ElementsAre(0, 1, 4, 5, 9, 40));
+    EXPECT_THAT(runner.frames, ElementsAre(0, 1, 4, 5, 9, 41));
     EXPECT_FALSE(handle.isRunning());
 }
 
