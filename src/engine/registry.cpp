@@ -1,8 +1,10 @@
 #include "engine/registry.h"
 
-#include "engine/core/bindings.h"
+#include "engine/animation/bindings.h"
+#include "engine/animation/types.h"
 #include "engine/assets/types.h"
 #include "engine/audio/types.h"
+#include "engine/core/bindings.h"
 #include "engine/graphics/types.h"
 #include "engine/input/types.h"
 #include "engine/physics/types.h"
@@ -15,6 +17,7 @@ namespace Engine {
 void registerEngineTypes() {
     registerSceneTypes();
     registerAssetTypes();
+    registerAnimationTypes();
     registerAudioTypes();
     registerPhysicsTypes();
     registerTreeTypes();
@@ -25,6 +28,7 @@ void registerEngineTypes() {
 void bindEngine(LuaState& lua) {
     bindCore(lua);
     bindScene(lua);
+    bindAnimation(lua);
 }
 
 }  // namespace Engine
