@@ -1,12 +1,11 @@
 #pragma once
 
-#include <vector>
-
 #include "behaviour/geometry/bezier3.h"
 #include "engine/core/math.h"
 #include "engine/physics/contacts.h"
 #include "engine/scene/component.h"
 #include "framework/prelude.h"
+#include "match/ball/rolling.h"
 
 namespace Engine {
 class RigidBody;
@@ -93,7 +92,7 @@ private:
     void followCarrier(const PlayerBase& carrier);
 
     Ref<RigidBody> body_;
-    std::vector<Ref<Collider>> walls_;
+    Walls walls_;
     float friction_ = 0;  // an acceleration, so negative
     float mass_ = 1;
     float boundingRadius_ = 0;

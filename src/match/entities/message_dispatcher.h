@@ -23,7 +23,8 @@ public:
     void DispatchDelayedMessages();
 
 private:
-    void pushTelegram(Telegram telegram);
+    void pushTelegram(const Telegram& telegram);
+    static void discharge(const Telegram& telegram);
 
     std::deque<Telegram> messageQueue_;  // earliest first
 };

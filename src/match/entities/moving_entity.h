@@ -32,9 +32,14 @@ public:
     void LookAt(Vector3 point);
 
 protected:
+    /// The share of its velocity that an entity keeps over a step in which nothing drives it.
+    static constexpr float kCoasting = 0.8f;
+
     /// `turnRate` is in degrees per second.
     void Initialize(Vector3 position, float radius, Vector3 heading, float mass, float turnRate, float forceLimit,
                     float speedLimit);
+    /// Moves by one step. A force is a change of momentum per step, not per second.
+    void advance(Vector3 force);
 
 private:
     float limitedTurnToward(Vector3 target) const;

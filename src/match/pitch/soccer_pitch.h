@@ -112,7 +112,10 @@ private:
     void OnPhysicsStep() override;
     void OnDestroy() override;
 
+    RoundDriver& rounds() const;
+    void setUp();
     void createTeams();
+    void play();
     void updateTeams();
     void awardGoal(const Goal& goal);
     void takeBallFromKeepers();

@@ -185,6 +185,7 @@ public:
     bool HasBall() const;
     bool InHomeRegion() const { return InRegion(homeRegion_); }
     bool InDefaultRegion() const { return InRegion(defaultRegion_); }
+    /// In the third of the pitch before the goal he attacks.
     bool InHotRegion() const;
     bool InExit() const;
     bool InEnter() const;

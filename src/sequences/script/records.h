@@ -4,22 +4,45 @@
 /// position among their team's members.
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/error.h"
 #include "framework/scripting/lua_value.h"
 
 namespace Tarvik {
 
 using IntList = std::vector<std::int32_t>;
 
+/// Reads the table under `key`. An error from inside it gains the key, and so ends up naming the whole path.
+template <class Read>
+auto readPart(const LuaTable& table, const LuaValue::Key& key, Read read) {
+    const LuaTable part = LuaValue::subTable(table, key);
+    try {
+        return read(part);
+    } catch (const Error& error) {
+        throw Error("{}: {}", key.value().toString(), error.what());
+    }
+}
+
 /// Gives a record that has `FromLua` its `ArrayFromLua`.
 template <class Record>
 struct LuaRecord {
-    static std::vector<Record> ArrayFromLua(const LuaTable& array);
+    static std::vector<Record> ArrayFromLua(const LuaTable& array) {
+        return LuaValue::readEach(
+            array, [](const LuaTable& items, std::int32_t index) { return readPart(items, index, &Record::FromLua); });
+    }
 };
+
+/// The records under `key`, of which there must be at least one.
+template <class Record>
+std::vector<Record> readFilled(const LuaTable& table, std::string_view key) {
+    std::vector<Record> records = readPart(table, key, &Record::ArrayFromLua);
+    if (records.empty()) throw Error("Lua field '{}' is empty", key);
+    return records;
+}
 
 struct SoccerGameSkill : LuaRecord<SoccerGameSkill> {
     std::int32_t SkillId = 0;

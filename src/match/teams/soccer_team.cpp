@@ -1,0 +1,277 @@
+#include "match/teams/soccer_team.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "behaviour/states/goalkeeper_states.h"
+#include "behaviour/states/idle_states.h"
+#include "behaviour/states/movement_states.h"
+#include "behaviour/steering/steering_behivor.h"
+#include "engine/scene/object_template.h"
+#include "engine/scene/scene_object.h"
+#include "match/entities/entity_manager.h"
+#include "match/entities/message_dispatcher.h"
+#include "match/entities/required.h"
+#include "match/pitch/soccer_param.h"
+#include "match/pitch/soccer_pitch.h"
+#include "match/players/field_player.h"
+#include "match/players/goal_keeper.h"
+#include "match/players/player_manager.h"
+#include "match/teams/support_spot_calculator.h"
+#include "match/teams/team_states.h"
+#include "sequences/script/soccer_game_network.h"
+
+namespace Tarvik {
+namespace {
+
+constexpr float kTunnelSpacing = 8;
+constexpr std::array<std::int32_t, 11> kTestHomeRegions = {2, 5, 6, 8, 9, 15, 16, 18, 19, 21, 23};
+constexpr std::int32_t kTestKeeperPos = 1;
+constexpr std::int32_t kTestFieldPos = 2;
+
+bool contains(const IntList& squad, std::int32_t playerNo) {
+    return std::ranges::find(squad, playerNo) != squad.end();
+}
+
+std::optional<std::int32_t> firstMissing(const IntList& from, const IntList& in) {
+    for (const std::int32_t playerNo : from)
+        if (!contains(in, playerNo)) return playerNo;
+    return std::nullopt;
+}
+
+const IntList& squadOf(const TeamBase& team, const SoccerGameAttackRound* round) {
+    return team.IsMine() ? SoccerGameNetwork::GetMyTeamSquad(round) : SoccerGameNetwork::GetOpponentTeamSquad(round);
+}
+
+const ObjectTemplate& templateFor(const TeamBase& team, bool keepsGoal) {
+    const SoccerBase& pitch = team.pitch();
+    if (team.IsMine())
+        return keepsGoal ? required(pitch.myGoalPlayerTemplate, "The pitch's myGoalPlayerTemplate")
+                         : required(pitch.myFieldPlayerTemplate, "The pitch's myFieldPlayerTemplate");
+    return keepsGoal ? required(pitch.oppGoalPlayerTemplate, "The pitch's oppGoalPlayerTemplate")
+                     : required(pitch.oppFieldPlayerTemplate, "The pitch's oppFieldPlayerTemplate");
+}
+
+Vector3 startHeading(const SoccerPitch& pitch, std::int32_t homeRegion) {
+    if (pitch.togglePitch) return -kForward;
+    return homeRegion > pitch.HalfRegion() ? -kRight : kRight;
+}
+
+}  // namespace
+
+/// What it takes to make the next player of the team.
+struct SoccerTeam::Recruit {
+    PlayerInfo info;
+    std::int32_t homeRegion;
+    std::int32_t roleIndex;
+    PlayerProperty property;
+    bool substitute;
+};
+
+SoccerTeam::SoccerTeam(Goal& homeGoal, Goal& opponentGoal, SoccerPitch& pitch, TeamType teamId,
+                       const Transform& benchRoot, const Transform& exitPoint, const Transform& entryPoint)
+    : TeamBase(&homeGoal, &opponentGoal, pitch, teamId),
+      supportSpots_(std::make_unique<SupportSpotCalculator>(SoccerParam::NumSupportSpotsX,
+                                                            SoccerParam::NumSupportSpotsY, *this)) {
+    stateMachine_.currentState = stateMachine_.previousState = &Defending::sharedInstance();
+    for (const Transform* seat : benchRoot.children()) seats_.push_back(seat->position());
+    exitAccess = exitPoint.position();
+    pitchAccess = entryPoint.position();
+    shouldBeRunning = true;
+
+    if (SoccerGameNetwork::IsValid()) {
+        initFormation();
+        createPlayers();
+    } else {
+        createPlayers_Test();
+    }
+    for (const auto& player : players_) EntityManager::sharedInstance().RegisterEntity(*player);
+}
+
+SoccerTeam::~SoccerTeam() = default;
+
+SoccerPitch& SoccerTeam::matchPitch() const {
+    return static_cast<SoccerPitch&>(pitch());
+}
+
+SoccerTeam& SoccerTeam::opponentTeam() const {
+    return IsMine() ? matchPitch().opponentTeam() : matchPitch().mineTeam();
+}
+
+void SoccerTeam::initFormation() {
+    teamResult_ = IsMine() ? SoccerGameNetwork::Mine : SoccerGameNetwork::Opponent;
+}
+
+std::int32_t SoccerTeam::seenFromMySide(std::int32_t regionId) const {
+    const std::int32_t checkedId = pitch().GetRegion(regionId).id();
+    return IsMine() ? checkedId : pitch().FlipRegion(checkedId);
+}
+
+void SoccerTeam::createPlayers() {
+    const IntList& squad = squadOf(*this, nullptr);
+    const IntList& startBlocks = SoccerGameNetwork::GetFormation(teamResult_->FormationId).StartFormationBlock;
+    for (const std::int32_t playerNo : squad) elementAt(teamResult_->Memebers, playerNo, "the squad's player number");
+
+    for (const SoccerGamePlayer& member : teamResult_->Memebers) {
+        const bool inSquad = contains(squad, memeberCount());
+        const auto place = static_cast<std::int32_t>(onPitch_.size());
+        PlayerBase& player = createPlayer({
+            .info = PlayerInfo(teamResult_, &member),
+            .homeRegion = seenFromMySide(inSquad ? elementAt(startBlocks, place, "formation place") - 1 : member.Block),
+            .roleIndex = member.Pos,
+            .property =
+                member.keepsGoal() ? PlayerProperty::GetDefaultGoalKeeper() : PlayerProperty::GetDefaultDefender(),
+            .substitute = !inSquad,
+        });
+        if (member.IsPlayer()) currentPlayer_ = &player;
+    }
+    if (IsMine()) appointKickOffPlayer(scriptedTaker());
+}
+
+FieldPlayer* SoccerTeam::scriptedTaker() const {
+    if (onPitch_.size() >= 2)
+        if (auto* taker = dynamic_cast<FieldPlayer*>(onPitch_[onPitch_.size() - 2].get())) return taker;
+    for (auto player = onPitch_.rbegin(); player != onPitch_.rend(); ++player)
+        if (auto* taker = dynamic_cast<FieldPlayer*>(player->get())) return taker;
+    return nullptr;
+}
+
+void SoccerTeam::createPlayers_Test() {
+    auto shared = std::make_shared<SoccerGamePlayer>();
+    shared->Name = "Player";
+
+    for (std::int32_t playerNo = 0; playerNo < pitch().playerCounter; ++playerNo) {
+        const bool keepsGoal = playerNo == 0;
+        createPlayer({
+            .info = shared,
+            .homeRegion = seenFromMySide(elementAt(kTestHomeRegions, playerNo, "the test line-up's player")),
+            .roleIndex = keepsGoal ? kTestKeeperPos : kTestFieldPos,
+            .property = keepsGoal ? PlayerProperty::GetDefaultGoalKeeper() : PlayerProperty::GetDefaultAttacker(),
+            .substitute = false,
+        });
+    }
+    if (players_.size() < 2) return;
+    currentPlayer_ = players_.back();
+    appointKickOffPlayer(GetFieldPlayer(memeberCount() - 1));
+}
+
+PlayerBase& SoccerTeam::createPlayer(const Recruit& recruit) {
+    const std::int32_t playerNo = memeberCount();
+    const bool keepsGoal = recruit.property.role == PlayerRole::GK;
+    const Vector3 heading = startHeading(matchPitch(), recruit.homeRegion);
+    const ObjectTemplate& original = templateFor(*this, keepsGoal);
+    SceneObject& object = original.instantiate(pitch().playerMount.get());
+    object.setName(fmt::format("{}{}_{}", original.root().name(), playerNo, Name()));
+
+    if (keepsGoal) {
+        auto& keeper = object.requireComponent<GoalKeeper>();
+        keeper.Initialize(*this, recruit.homeRegion, playerNo, ReturnHome::sharedInstance(), heading, recruit.property,
+                          recruit.info, recruit.roleIndex);
+        PlayerManager::sharedInstance().RegisterPlayer(keeper);
+        AddGoalKeeper(keeper);
+    } else {
+        auto& fieldPlayer = object.requireComponent<FieldPlayer>();
+        fieldPlayer.Initialize(*this, recruit.homeRegion, playerNo, &Wait::sharedInstance(), heading, recruit.property,
+                               recruit.info, recruit.roleIndex);
+        PlayerManager::sharedInstance().RegisterPlayer(fieldPlayer);
+        AddFieldPlayer(fieldPlayer);
+    }
+
+    PlayerBase& player = *players_.back();
+    if (matchPitch().togglePitch)
+        player.setPosition(exitAccess + kForward * (kTunnelSpacing * static_cast<float>(playerNo)));
+    player.IsSubstitude = recruit.substitute;
+    (recruit.substitute ? bench_ : onPitch_).emplace_back(&player);
+    return player;
+}
+
+void SoccerTeam::appointKickOffPlayer(FieldPlayer* taker) {
+    kickOffPlayer_ = taker;
+    if (!taker || !IsMine() || matchPitch().togglePitch) return;
+    taker->setPosition(pitch().kickOffPosition());
+    taker->SetForward(-kForward);
+}
+
+void SoccerTeam::Start() {
+    stateMachine_.currentState->Enter(*this);
+}
+
+void SoccerTeam::Update() {
+    CalculateClosestFieldPlayerToBall();
+    stateMachine_.Update();
+    step(onPitch_);
+    step(bench_);
+}
+
+void SoccerTeam::PrepareKeymovementGroup() {
+    onPitch_.clear();
+    if (GoalKeeper* keeper = goalKeeper()) bringOn(*keeper);
+    for (const std::int32_t playerNo :
+         IsMine() ? SoccerGameNetwork::GetMyPlayerArr() : SoccerGameNetwork::GetOpponentPlayerArr())
+        bringOn(GetPlayer(playerNo));
+
+    const Vector3 hidingPoint = required(matchPitch().hideAccess, "The pitch's hideAccess").position();
+    for (const auto& player : players_) {
+        if (!player->IsSubstitude && !IsPlayerOnthepitch(*player)) player->setPosition(hidingPoint);
+        sendOrder(*player, SoccerMessage::Wait);
+    }
+    for (std::size_t i = 0; i < bench_.size(); ++i) bench_[i]->setPosition(seat(i));
+    idleExtras_.clear();
+    runningExtras_.clear();
+}
+
+void SoccerTeam::bringOn(PlayerBase& player) {
+    if (IsPlayerOnthepitch(player)) return;
+    // A group may name a player for whom no swap was made. Left on the bench too, he would take two steps to the
+    // others' one.
+    remove(bench_, player);
+    player.IsSubstitude = false;
+    onPitch_.emplace_back(&player);
+}
+
+bool SoccerTeam::CheckSubstitude() {
+    if (SoccerGameNetwork::RoundIndex == 0) return true;
+    const IntList& before = squadOf(*this, SoccerGameNetwork::PreviousRound);
+    const IntList& now = squadOf(*this, SoccerGameNetwork::CurrentRound);
+
+    substitudee_ = nullptr;
+    const auto outgoing = firstMissing(before, now);
+    const auto incoming = firstMissing(now, before);
+    if (!outgoing || !incoming) return true;
+
+    PlayerBase& goingOff = GetPlayer(*outgoing);
+    PlayerBase& comingOn = GetPlayer(*incoming);
+    substitudee_ = &goingOff;
+    substituder_ = &comingOn;
+    comingOn.IsSubstitude = false;
+    remove(bench_, comingOn);
+    if (!std::exchange(goingOff.IsSubstitude, true)) bench_.emplace_back(&goingOff);
+    onPitch_ = players_;
+    return false;
+}
+
+bool SoccerTeam::TrivialPlayerReplaceMainPlayer(std::int32_t index) {
+    pitch().setCurrentPlayer(&GetTrivialPlayer(index));
+    return true;
+}
+
+void SoccerTeam::attachPlayerGlow(PlayerBase& player, bool isMyself, bool isPlayer) const {
+    if (!isPlayer) return;
+    const SoccerPitch& match = matchPitch();
+    const auto& others = IsMine() ? match.matePlayerGlowTemplate : match.opponentPlayerGlowTemplate;
+    player.setGlow((isMyself ? match.myPlayerGlowTemplate : others).get());
+}
+
+void SoccerTeam::UpdateTargetsOfWaitingPlayers() {
+    if (!pitch().gameOn) return;
+    for (const auto& member : players_) {
+        auto* player = dynamic_cast<FieldPlayer*>(member.get());
+        if (!player) continue;
+        const auto& machine = player->stateMachine();
+        if (machine.InState(Wait::sharedInstance()) || machine.InState(ReturnHomeRegion::sharedInstance()))
+            player->steering().target = player->HomeRegion().center();
+    }
+}
+
+}  // namespace Tarvik

@@ -1,0 +1,51 @@
+// Fetching a match from the scripts.
+
+#include <utility>
+
+#include "framework/scripting/lua_calls.h"
+#include "sequences/script/soccer_game_network.h"
+
+namespace Tarvik::SoccerGameNetwork {
+namespace {
+
+LuaTable fetch(std::string_view function) {
+    const LuaResults results = Util::CallMethod("SoccerGamePart", function);
+    LuaTable table = results.empty() ? LuaTable() : results.front().table();
+    if (!table) throw Error("SoccerGamePart.{} returned no table", function);
+    return table;
+}
+
+}  // namespace
+
+void UpdateGameResult() {
+    const LuaTable script = fetch("GetGameResult");
+    const bool isHomeField = LuaValue::BoolValue(script, "IsHomeField");
+    auto mine = readPart(script, "Mine", &SoccerTeamResult::FromLua);
+    auto opponent = readPart(script, "Opponent", &SoccerTeamResult::FromLua);
+    auto rounds = readFilled<SoccerGameAttackRound>(script, "Templates");
+    const std::int32_t seed = LuaValue::IntValue(script, "Seed");
+    const std::int32_t duration = LuaValue::IntValue(script, "Duration");
+    const auto myFieldShirt = LuaValue::StringValue(script, "MyFieldPlayerShirt");
+    const auto myKeeperShirt = LuaValue::StringValue(script, "MyGoalKeeperShirt");
+    const auto theirFieldShirt = LuaValue::StringValue(script, "OppFieldPlayerShirt");
+    const auto theirKeeperShirt = LuaValue::StringValue(script, "OppGoalKeeperShirt");
+    const auto mainPlayerId = LuaValue::StringValue(script, "CurrentPlayerId");
+    auto fieldAreas =
+        FieldAreaDef.empty() ? readPart(script, "FieldArea", &Conf_FieldArea::ArrayFromLua) : FieldAreaDef;
+    auto formations = FormationDef.empty() ? Conf_Formation::ArrayFromLua(fetch("GetFormation")) : FormationDef;
+
+    // All of it could be read; only now does the previous match give way.
+    IsHomeField = isHomeField;
+    Seed = seed;
+    MatchDuration = static_cast<float>(duration);
+    MyFieldPlayerShirt = myFieldShirt;
+    MyGoalKeeperShirt = myKeeperShirt;
+    OppFieldPlayerShirt = theirFieldShirt;
+    OppGoalKeeperShirt = theirKeeperShirt;
+    MainPlayerId = mainPlayerId;
+    FieldAreaDef = std::move(fieldAreas);
+    FormationDef = std::move(formations);
+    replaceMatch(std::move(mine), std::move(opponent), std::move(rounds));
+}
+
+}  // namespace Tarvik::SoccerGameNetwork
