@@ -6,7 +6,9 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/error.h"
 #include "engine/core/files.h"
+#include "engine/core/text.h"
 #include "engine/device/device.h"
 #include "engine/graphics/frame_renderer.h"
 #include "engine/graphics/gl/context.h"
@@ -112,6 +114,15 @@ void close() {
 
 bool isOpen() {
     return display() && display()->kind == Kind::Window;
+}
+
+void openInBrowser(const std::string& address) {
+    const std::size_t schemeEnd = address.find("://");
+    const std::string scheme = lowerCased(address.substr(0, schemeEnd));
+    const bool isAddress = schemeEnd != address.npos && !scheme.empty() && scheme.front() != '-' &&
+                           scheme.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") == scheme.npos;
+    if (!isAddress || scheme == "file") throw Error("\"{}\" is no address for a browser", address);
+    if (SDL_OpenURL(address.c_str()) != 0) throw Error("cannot open {}: {}", address, SDL_GetError());
 }
 
 Bitmap capture() {

@@ -15,6 +15,9 @@ void open(const std::string& title);
 void close();
 bool isOpen();
 
+/// Hands an address, such as "https://…" or "market://…", to the system. Throws for anything else, a file included.
+void openInBrowser(const std::string& address);
+
 /// Draws the world as it stands now. Without a window this opens a context that needs no display.
 Bitmap capture();
 /// Writes `capture()` as a PNG.

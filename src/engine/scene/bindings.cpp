@@ -136,7 +136,7 @@ void bindScenes(LuaState& lua) {
     lua.bindTable("Engine.Scenes")
         .staticProperty("active", &Scenes::active)
         .function("load", overloadOf<std::string>(&Scenes::load))
-        .function("loadAsync", &Scenes::loadAsync);
+        .function("loadAsync", overloadOf<std::string>(&Scenes::loadAsync));
     lua.bindTable("Engine.Layers").function("byName", &Layers::byName).function("nameOf", &Layers::nameOf);
     lua.bindValue<LayerMask>("Engine.LayerMask")
         .constructor<>()

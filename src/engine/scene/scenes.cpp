@@ -59,9 +59,12 @@ void load(std::string name) {
 std::shared_ptr<const SceneLoad> loadAsync(std::string name) {
     std::optional<DataNode> content;
     if (!Log::guarded([&] { content = contentOf(name); })) return nullptr;
+    return loadAsync(std::move(name), *std::move(content));
+}
 
+std::shared_ptr<const SceneLoad> loadAsync(std::string name, DataNode content) {
     auto operation = std::make_shared<SceneLoad>();
-    World::post([operation, name = std::move(name), content = *std::move(content)] {
+    World::post([operation, name = std::move(name), content = std::move(content)] {
         operation->failed = !Log::guarded([&] { load(name, content); });
         operation->done = true;
     });

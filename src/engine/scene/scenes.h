@@ -48,6 +48,7 @@ void load(std::string name);
 
 /// The same at the start of the next frame. Null, after logging an error, when the scene is unknown or unreadable.
 std::shared_ptr<const SceneLoad> loadAsync(std::string name);
+std::shared_ptr<const SceneLoad> loadAsync(std::string name, DataNode content);
 
 /// The previous and the new active scene.
 Event<const SceneHandle&, const SceneHandle&>& changed();
