@@ -29,8 +29,6 @@ public:
 private:
     using Variable = std::variant<bool*, std::int32_t*, float*, std::string*, std::vector<std::string>*>;
 
-    Variable find(std::string_view name) const;
-
     std::map<std::string, Variable, std::less<>> variables_;
 };
 

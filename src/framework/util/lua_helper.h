@@ -1,8 +1,16 @@
 /// How scripts and native code reach the managers.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "engine/scene/object.h"
 #include "framework/prelude.h"
+
+namespace Engine {
+class LuaFunction;
+}
 
 namespace Tarvik {
 
@@ -73,6 +81,13 @@ inline Ref<PlatformBridgeManager> GetPlatformBridgeManager() {
 inline Ref<GameObjectManager> GetGameObjectManager() {
     return Managers::current().m_GameObjectManager;
 }
+
+/// The name by which scripts mean a class, as in `addComponent`; nothing when no such class is registered.
+std::optional<std::string> GetType(std::string_view classname);
+
+// Both hand the data to `func`, which may be null, and log its length.
+void OnCallLuaFunc(std::string_view data, const LuaFunction& func);
+void OnJsonCallFunc(std::string_view data, const LuaFunction& func);
 
 }  // namespace LuaHelper
 }  // namespace Tarvik

@@ -56,6 +56,8 @@ std::string GetServerConfig(std::string_view key);
 
 /// The update server to try next: a random one for an index outside the list, otherwise the one that follows.
 std::string NextUpdateUrl(std::int32_t& index);
+/// The same, but an index inside the list stays as it is.
+std::string GetUpdateUrl(std::int32_t& index);
 
 /// Logs the failure, posts it to the log server unless the record is empty, shows it in the message box and throws
 /// `LuanchErrorException`.

@@ -27,6 +27,9 @@ std::int32_t Random(std::int32_t min, std::int32_t max);
 /// From `min` to `max`, both included.
 float Random(float min, float max);
 
+/// As preferences and logs spell it.
+inline std::string boolText(bool value) { return value ? "True" : "False"; }
+
 /// What follows the last "_", or all of it.
 std::string Uid(std::string_view uid);
 /// Appends each distinct text of `strArray` to `result`, in order.
