@@ -1,0 +1,84 @@
+#include "app/command_line.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/text.h"
+#include "framework/config/app_const.h"
+
+namespace Tarvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The build packs the sample beside the program.
+fs::path defaultPackage() { return fs::read_symlink("/proc/self/exe").parent_path() / "package"; }
+
+fs::path defaultDataFolder() {
+    // By the XDG rule, a relative path counts as unset.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path(data) / AppConst::AppName;
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share" / AppConst::AppName;
+    throw CLI::ValidationError("--data", "needed, because neither XDG_DATA_HOME nor HOME is set");
+}
+
+std::string folderText(const fs::path& folder) {
+    const fs::path absolute = fs::weakly_canonical(fs::absolute(folder));
+    return (absolute.has_filename() ? absolute : absolute.parent_path()).string();
+}
+
+void addAssignments(CLI::App& app, const std::string& option, const std::string& shape,
+                    CommandLine::Assignments& assignments, const std::string& description) {
+    const auto take = [option, shape, &assignments](const std::vector<std::string>& texts) {
+        for (const std::string& text : texts) {
+            const std::size_t sign = text.find('=');
+            if (sign == 0 || sign == text.npos) throw CLI::ValidationError(option, "\"" + text + "\" is not " + shape);
+            assignments.emplace_back(text.substr(0, sign), text.substr(sign + 1));
+        }
+    };
+    app.add_option_function<std::vector<std::string>>(option, take, description)
+        ->type_name(shape)
+        ->allow_extra_args(false);
+}
+
+std::int64_t frameCountOf(const std::string& text) {
+    const auto count = Engine::parseNumber<std::int64_t>(text);
+    if (!count || *count < 0) throw CLI::ValidationError("--frames", "\"" + text + "\" is not a number of frames");
+    return *count;
+}
+
+}  // namespace
+
+std::variant<CommandLine, int> CommandLine::parse(int argc, const char* const* argv) {
+    CommandLine line;
+    CLI::App app("Runs a packed Pemarin game.", AppConst::AppName);
+    app.option_defaults()->take_last();
+
+    app.add_option("--package", line.package, "The packed game, with its deployment settings (default: the sample)")
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory.description(""));
+    app.add_option("--data", line.data, "The persistent folder (default: ~/.local/share/pemarin)")->type_name("DIR");
+    app.add_flag("--headless", line.headless, "No window and no sound device; a start-up message box ends the run");
+    app.add_flag("--fast", line.fast, "Do not sleep between frames; the run repeats exactly");
+    app.add_option_function<std::string>(
+           "--frames", [&line](const std::string& text) { line.frames = frameCountOf(text); }, "Quit after N frames")
+        ->type_name("N");
+    app.add_option("--screenshot", line.screenshot, "Write the last frame as a PNG")->type_name("FILE");
+    app.add_flag("--verbose", line.verbose, "Write info lines to standard error too");
+
+    app.option_defaults()->take_all();
+    addAssignments(app, "--set", "NAME=VALUE", line.settings, "Override a deployment setting or an AppConst field");
+    addAssignments(app, "--pref", "KEY=VALUE", line.preferences, "A stored preference's text, for this run only");
+
+    try {
+        app.parse(argc, argv);
+        line.package = folderText(line.package.empty() ? defaultPackage() : fs::path(line.package));
+        line.data = folderText(line.data.empty() ? defaultDataFolder() : fs::path(line.data));
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? EXIT_SUCCESS : kExitBadUsage;
+    }
+    return line;
+}
+
+}  // namespace Tarvik

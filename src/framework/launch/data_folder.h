@@ -1,0 +1,37 @@
+/// The launch steps that keep the local data folder consistent and bring it to the update servers' version.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/routine.h"
+#include "framework/prelude.h"
+
+namespace Tarvik {
+
+class ProjectManager;
+
+/// Each step acts only in update mode.
+class DataFolder {
+public:
+    explicit DataFolder(ProjectManager& controller) : controller_(controller) {}
+
+    /// Finishes or rolls back an interrupted install.
+    Routine CheckPath();
+    /// Starts the folder afresh when the package is newer.
+    Routine CheckVersionFile();
+    /// Works out which files to download and which to delete.
+    Routine CheckNeedUpdateFiles();
+    /// Downloads and installs them, and commits the new version.
+    Routine UpdateVersion();
+
+    /// Whether the folder holds the low-resolution data.
+    bool IsCurLowRes() const;
+
+    std::string m_Version_Apk;  // of the package's data
+    std::string m_Version_Data = "200101.0000.10000";
+
+private:
+    ProjectManager& controller_;
+};
+
+}  // namespace Tarvik

@@ -1,0 +1,8 @@
+/// The start-up controller and the game manager, for content.
+#pragma once
+
+namespace Tarvik {
+
+void registerLaunchTypes();
+
+}  // namespace Tarvik

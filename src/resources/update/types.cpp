@@ -1,0 +1,12 @@
+#include "resources/update/types.h"
+
+#include "engine/scene/fields.h"
+#include "resources/update/update_view.h"
+
+namespace Tarvik {
+
+void registerUpdateTypes() {
+    Types::add<UpdateView, Component>("UpdateView");
+}
+
+}  // namespace Tarvik

@@ -1,0 +1,8 @@
+/// The hot update's components, for lookups by type.
+#pragma once
+
+namespace Tarvik {
+
+void registerUpdateTypes();
+
+}  // namespace Tarvik
