@@ -14,12 +14,16 @@ namespace {
 namespace fs = std::filesystem;
 
 /// The build packs the sample beside the program.
-fs::path defaultPackage() { return fs::read_symlink("/proc/self/exe").parent_path() / "package"; }
+fs::path defaultPackage() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "package";
+}
 
 fs::path defaultDataFolder() {
     // By the XDG rule, a relative path counts as unset.
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path(data) / AppConst::AppName;
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share" / AppConst::AppName;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+        return fs::path(data) / AppConst::AppName;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local/share" / AppConst::AppName;
     throw CLI::ValidationError("--data", "needed, because neither XDG_DATA_HOME nor HOME is set");
 }
 

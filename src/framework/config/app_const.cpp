@@ -4,8 +4,12 @@
 
 namespace Tarvik::AppConst {
 
-std::string FrameworkRoot() { return Engine::Application::host().packagePath + "/Tarvik"; }
+std::string FrameworkRoot() {
+    return Engine::Application::host().packagePath + "/Tarvik";
+}
 
-std::string logPath() { return Engine::Application::host().persistentDataPath + "/log"; }
+std::string logPath() {
+    return Engine::Application::host().persistentDataPath + "/log";
+}
 
 }  // namespace Tarvik::AppConst

@@ -18,7 +18,9 @@ void assign(T& variable, const std::optional<T>& parsed, std::string_view expect
     variable = *parsed;
 }
 
-void parseInto(bool& variable, std::string_view text) { assign(variable, parseBool(text), "true or false"); }
+void parseInto(bool& variable, std::string_view text) {
+    assign(variable, parseBool(text), "true or false");
+}
 
 void parseInto(std::int32_t& variable, std::string_view text) {
     assign(variable, parseNumber<std::int32_t>(text), "a whole number");
@@ -29,7 +31,9 @@ void parseInto(float& variable, std::string_view text) {
     assign(variable, number && std::isfinite(*number) ? number : std::nullopt, "a number");
 }
 
-void parseInto(std::string& variable, std::string_view text) { variable = text; }
+void parseInto(std::string& variable, std::string_view text) {
+    variable = text;
+}
 
 void parseInto(std::vector<std::string>& variable, std::string_view text) {
     variable.clear();

@@ -25,6 +25,8 @@ Routine DataFolder::UpdateVersion() {
     if (!controller_.IsUpdateMode()) co_return;
 }
 
-bool DataFolder::IsCurLowRes() const { return FileTool::IsFileExists(Util::DataPath() + AppConst::LowResFlag); }
+bool DataFolder::IsCurLowRes() const {
+    return FileTool::IsFileExists(Util::DataPath() + AppConst::LowResFlag);
+}
 
 }  // namespace Tarvik

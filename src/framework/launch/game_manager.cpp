@@ -63,6 +63,8 @@ void GameManager::OnCreate() {
     Util::Log("Identifier:" + Application::host().identifier);
 }
 
-std::string GameManager::GetServerConfig(std::string_view key) const { return Startup::GetServerConfig(key); }
+std::string GameManager::GetServerConfig(std::string_view key) const {
+    return Startup::GetServerConfig(key);
+}
 
 }  // namespace Tarvik

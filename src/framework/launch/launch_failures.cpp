@@ -31,7 +31,9 @@ Routine ProjectManager::guarded(Routine routine) {
     return CatchEnumerator::run(std::move(routine), [this](const std::exception& ex) { OnLuanchException(ex); });
 }
 
-void ProjectManager::Launch_StartCoroutine(Routine routine) { startRoutine(guarded(std::move(routine))); }
+void ProjectManager::Launch_StartCoroutine(Routine routine) {
+    startRoutine(guarded(std::move(routine)));
+}
 
 void ProjectManager::reportLaunchError(const std::string& showError, const ErrorRecord& strField) {
     const std::string head = formatText(GetLanguageString(TextId::kLaunchError), GetLaunchStep());
@@ -59,7 +61,8 @@ void ProjectManager::postFailure(const std::string& action, ErrorRecord record) 
 }
 
 void ProjectManager::showFailure(std::int32_t titleId, std::string content) {
-    ShowPopBox(PopBox::Question::fatal(GetLanguageString(titleId), std::move(content), GetLanguageString(TextId::kQuit)));
+    ShowPopBox(
+        PopBox::Question::fatal(GetLanguageString(titleId), std::move(content), GetLanguageString(TextId::kQuit)));
 }
 
 }  // namespace Tarvik

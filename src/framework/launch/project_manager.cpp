@@ -86,20 +86,26 @@ void ProjectManager::OnDestroy() {
     LuaGame::current().reset();
 }
 
-bool ProjectManager::IsUpdateMode() const { return !ServerConfig::isBuiltIn() && AppConst::UpdateMode && !IsAudit(); }
+bool ProjectManager::IsUpdateMode() const {
+    return !ServerConfig::isBuiltIn() && AppConst::UpdateMode && !IsAudit();
+}
 
 void ProjectManager::CheckNetWork(const std::function<void()>& callback) const {
     if (callback) callback();
 }
 
-void ProjectManager::ShowPopBox(PopBox::Question question) { popBox_.show(transform(), std::move(question)); }
+void ProjectManager::ShowPopBox(PopBox::Question question) {
+    popBox_.show(transform(), std::move(question));
+}
 
 void ProjectManager::Relogin() {
     if (m_RunState != RunState::RunState_Run) return Util::LogError("不在运行状态重新登陆");
     prepareReset(RunState::RunState_ReLogin);
 }
 
-void ProjectManager::Restart() { prepareReset(RunState::RunState_ReStart); }
+void ProjectManager::Restart() {
+    prepareReset(RunState::RunState_ReStart);
+}
 
 void ProjectManager::prepareReset(RunState kind) {
     // A second load would drop the first one's requests, so a request that comes while one is under way joins it.
@@ -122,8 +128,10 @@ void ProjectManager::resetScripts() {
     try {
         Util::CallMethod("Game", "OnStop", pendingReset_ == RunState::RunState_ReStart);
         LuaGame::current().reset();
-        if (pendingReset_ == RunState::RunState_ReStart) managers_.CreateManagerComponet_ReStartReset(sceneObject());
-        else managers_.CreateManagerComponet_ReLoginReset();
+        if (pendingReset_ == RunState::RunState_ReStart)
+            managers_.CreateManagerComponet_ReStartReset(sceneObject());
+        else
+            managers_.CreateManagerComponet_ReLoginReset();
     } catch (const std::exception& error) {
         OnLuanchException(error);
     }

@@ -60,7 +60,9 @@ void requireSuccess(const Json& reply, const std::string& urlData) {
 
 }  // namespace
 
-bool ServerConfig::isBuiltIn() { return AppConst::DebugMode && !AppConst::EditTestUpdate; }
+bool ServerConfig::isBuiltIn() {
+    return AppConst::DebugMode && !AppConst::EditTestUpdate;
+}
 
 std::string ServerConfig::requestPath(bool isDebug, const std::string& dataVersion) {
     const HostSettings& host = Application::host();

@@ -86,8 +86,10 @@ Routine ReadWebFileText::attempt(std::string address, double stallSeconds, bool 
         co_yield NextFrame{};
     }
 
-    if (request->failed()) error_ = request->error();
-    else text = FileTool::GetUTF8String(request->data());
+    if (request->failed())
+        error_ = request->error();
+    else
+        text = FileTool::GetUTF8String(request->data());
 }
 
 void ReadWebFileText::askToRetry(const std::string& dataUrl) {

@@ -32,7 +32,9 @@ constexpr Rect kNewestEntry{5, 0, 1080, 295};
 constexpr float kEntrySpacing = 300;
 constexpr OverlayStyle kEntryStyle{.fontSize = 10, .color = {0, 1, 0, 1}};
 
-std::string pathOf(LogType type) { return fmt::format("{}/{}.txt", AppConst::logPath(), Log::nameOf(type)); }
+std::string pathOf(LogType type) {
+    return fmt::format("{}/{}.txt", AppConst::logPath(), Log::nameOf(type));
+}
 
 void prepareFile(const std::string& path) {
     FileTool::CreateFileDirectory(path);
@@ -46,7 +48,9 @@ void prepareFile(const std::string& path) {
 
 }  // namespace
 
-void GameLogger::WriteLogData::Clear() { *this = {.logType = logType}; }
+void GameLogger::WriteLogData::Clear() {
+    *this = {.logType = logType};
+}
 
 void GameLogger::InitLog() {
     for (const LogType type : enableLogs) prepareFile(pathOf(type));
@@ -59,7 +63,9 @@ void GameLogger::OnEnable() {
         Log::lineWritten().subscribe([](const LogLine& line) { HandleLog(line.text, line.stackTrace, line.type); });
 }
 
-void GameLogger::OnDestroy() { file(std::exchange(m_LogQueue, {})); }
+void GameLogger::OnDestroy() {
+    file(std::exchange(m_LogQueue, {}));
+}
 
 void GameLogger::HandleLog(const std::string& logString, const std::string& stackTrace, LogType logType) {
     InstLogText(logString + stackTrace);
@@ -135,8 +141,10 @@ void GameLogger::trimRecentRecords() {
 
 void GameLogger::OnLateFrame() {
     if (!AppConst::IsShowLogger) return;
-    if (Overlay::button(backButtonRect, btnString())) isShow = !isShow;
-    else if (isShow) drawList();
+    if (Overlay::button(backButtonRect, btnString()))
+        isShow = !isShow;
+    else if (isShow)
+        drawList();
 }
 
 void GameLogger::drawList() {

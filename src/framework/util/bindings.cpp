@@ -65,9 +65,10 @@ void bindUtil(LuaState& lua) {
 
         .function("md5", &Util::md5)
         .function("md5file", &Util::md5file)
-        .function("XORResouce", [](const std::string& resPath, const std::optional<std::string>& key) {
-            Util::XORResouce(resPath, key.value_or(""));
-        })
+        .function("XORResouce",
+                  [](const std::string& resPath, const std::optional<std::string>& key) {
+                      Util::XORResouce(resPath, key.value_or(""));
+                  })
 
         .function("GetTime", &Util::GetTime)
         .function("ConverToSizeUnit", &Util::ConverToSizeUnit)

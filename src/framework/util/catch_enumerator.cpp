@@ -36,9 +36,12 @@ bool CatchEnumerator::advance() {
     while (!ended_) {
         Routine& top = nested_.empty() ? etor_ : nested_.back();
         const bool stepped = top.advance();
-        if (stepped) current_ = top.takeAwaited();
-        else if (nested_.empty()) ended_ = true;
-        else nested_.pop_back();
+        if (stepped)
+            current_ = top.takeAwaited();
+        else if (nested_.empty())
+            ended_ = true;
+        else
+            nested_.pop_back();
 
         if (moveNextCall_) moveNextCall_();
         if (!stepped) continue;

@@ -13,7 +13,9 @@
 
 namespace Tarvik::Util {
 
-std::string md5(std::string_view source) { return md5Of(source); }
+std::string md5(std::string_view source) {
+    return md5Of(source);
+}
 
 std::string md5file(const std::string& file) {
     try {

@@ -66,7 +66,8 @@ std::string ReadTextFromResources(const std::string& sourceFile) {
 bool WriteFile(const std::string& filePath, std::string_view content, bool canFail) {
     const std::string staged = Util::GarbagePath() + std::string(afterLast(filePath, '/'));
     const bool written = FileTool::WriteBytesToFile(staged, content, false);
-    return Report{"WriteFile", TextId::kWriteFileFailed, filePath}.unless(written, canFail) && MoveFile(staged, filePath);
+    return Report{"WriteFile", TextId::kWriteFileFailed, filePath}.unless(written, canFail) &&
+           MoveFile(staged, filePath);
 }
 
 bool MoveFile(const std::string& sourcePath, const std::string& destPath) {
@@ -119,6 +120,8 @@ std::string ReplacePath(std::string_view path, std::string_view oldPath, std::st
     return replaced(whole, part, FileTool::AdjustPath(newPath));
 }
 
-void TestException() { throw Error("Test Exception"); }
+void TestException() {
+    throw Error("Test Exception");
+}
 
 }  // namespace Tarvik::LaunchAssist

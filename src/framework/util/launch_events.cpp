@@ -17,7 +17,7 @@ constexpr double kGiveUpSeconds = 60;  // a silent log server must not hold a co
 
 void postAppInfo() {
     const DeviceFacts& device = Device::facts();
-    PostOssWeb("AppInfo", {"设备模型", device.model,                                  //
+    PostOssWeb("AppInfo", {"设备模型", device.model,                                    //
                            "显存", std::to_string(Device::graphics().memoryMegabytes),  //
                            "内存", std::to_string(device.memoryMegabytes),              //
                            "操作系统", device.operatingSystem});

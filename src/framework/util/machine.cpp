@@ -11,10 +11,16 @@ std::string GetWinMacAddress() {
     return address;
 }
 
-bool NetAvailable() { return Device::reachability() != Reachability::None; }
+bool NetAvailable() {
+    return Device::reachability() != Reachability::None;
+}
 
-bool IsWifi() { return Device::reachability() == Reachability::LocalNetwork; }
+bool IsWifi() {
+    return Device::reachability() == Reachability::LocalNetwork;
+}
 
-std::int32_t CheckRuntimeFile() { return 0; }
+std::int32_t CheckRuntimeFile() {
+    return 0;
+}
 
 }  // namespace Tarvik::Util

@@ -7,7 +7,8 @@ namespace {
 
 /// Goes through values, so that a clone gets arrays of its own.
 template <class T>
-void addArray(Fields<ParamsBehaviour>& fields, std::string_view name, ParamsBehaviour::Array<T> ParamsBehaviour::*array) {
+void addArray(Fields<ParamsBehaviour>& fields, std::string_view name,
+              ParamsBehaviour::Array<T> ParamsBehaviour::* array) {
     fields.add(
         name, [array](const ParamsBehaviour& params) { return params.*array ? *(params.*array) : std::vector<T>(); },
         [array](ParamsBehaviour& params, std::vector<T> values) {

@@ -39,6 +39,8 @@ const std::string& AppContentPath() {
     return path;
 }
 
-const std::string& AppObbFilePath() { throw Error("the expansion file's path needs the Android layer"); }
+const std::string& AppObbFilePath() {
+    throw Error("the expansion file's path needs the Android layer");
+}
 
 }  // namespace Tarvik::Util

@@ -9,13 +9,17 @@
 
 namespace Tarvik::Util {
 
-void SaveStrInLocal(const std::string& key, const std::string& value) { Preferences::setString(key, value); }
+void SaveStrInLocal(const std::string& key, const std::string& value) {
+    Preferences::setString(key, value);
+}
 
 std::string LoadStrInLocal(const std::string& key, const std::string& defaultValue) {
     return Preferences::getString(key, defaultValue);
 }
 
-void SaveBoolInLocal(const std::string& key, bool value) { SaveStrInLocal(key, boolText(value)); }
+void SaveBoolInLocal(const std::string& key, bool value) {
+    SaveStrInLocal(key, boolText(value));
+}
 
 bool LoadBoolLocal(const std::string& key, bool defaultValue) {
     const std::string text = LoadStrInLocal(key, boolText(defaultValue));
@@ -32,16 +36,24 @@ std::string GetStringPrefs(const std::string& key, const std::string& defaultVal
     return LoadStrInLocal(key, defaultValue);
 }
 
-void SetIntPrefs(const std::string& key, std::int32_t value) { Preferences::setInt(key, value); }
+void SetIntPrefs(const std::string& key, std::int32_t value) {
+    Preferences::setInt(key, value);
+}
 
 std::int32_t GetIntPrefs(const std::string& key, std::int32_t defaultValue) {
     return Preferences::getInt(key, defaultValue);
 }
 
-void SetBoolPrefs(const std::string& key, bool value) { SaveBoolInLocal(key, value); }
+void SetBoolPrefs(const std::string& key, bool value) {
+    SaveBoolInLocal(key, value);
+}
 
-bool GetBoolPrefs(const std::string& key, bool defaultValue) { return LoadBoolLocal(key, defaultValue); }
+bool GetBoolPrefs(const std::string& key, bool defaultValue) {
+    return LoadBoolLocal(key, defaultValue);
+}
 
-void DeleteKeyPrefs(const std::string& deleteKey) { Preferences::remove(deleteKey); }
+void DeleteKeyPrefs(const std::string& deleteKey) {
+    Preferences::remove(deleteKey);
+}
 
 }  // namespace Tarvik::Util

@@ -10,7 +10,9 @@
 namespace Tarvik::Startup {
 namespace {
 
-bool isUpdateServer(std::int32_t index) { return index >= 0 && std::cmp_less(index, AppConst::UpdateUrlList.size()); }
+bool isUpdateServer(std::int32_t index) {
+    return index >= 0 && std::cmp_less(index, AppConst::UpdateUrlList.size());
+}
 
 }  // namespace
 
@@ -39,7 +41,9 @@ void OnLuanchError(const std::string& showError, const ErrorRecord& strField) {
     throw LuanchErrorException(showError);
 }
 
-void Launch_StartCoroutine(Routine routine) { StartupController::current->Launch_StartCoroutine(std::move(routine)); }
+void Launch_StartCoroutine(Routine routine) {
+    StartupController::current->Launch_StartCoroutine(std::move(routine));
+}
 
 void GameInitOK(const LuaTable& table) {
     LuaGame::current() = LuaGame::from(table);

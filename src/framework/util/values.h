@@ -28,7 +28,9 @@ std::int32_t Random(std::int32_t min, std::int32_t max);
 float Random(float min, float max);
 
 /// As preferences and logs spell it.
-inline std::string boolText(bool value) { return value ? "True" : "False"; }
+inline std::string boolText(bool value) {
+    return value ? "True" : "False";
+}
 
 /// What follows the last "_", or all of it.
 std::string Uid(std::string_view uid);

@@ -102,9 +102,13 @@ void UpdateView::SetDefaultUpdateView() {
     UpdateResVersionCode("");
 }
 
-void UpdateView::SetUpdateState(bool visible) { m_Gengxinneirong->sceneObject().setActive(visible); }
+void UpdateView::SetUpdateState(bool visible) {
+    m_Gengxinneirong->sceneObject().setActive(visible);
+}
 
-void UpdateView::SetProgressState(bool visible) { m_Jindu->sceneObject().setActive(visible); }
+void UpdateView::SetProgressState(bool visible) {
+    m_Jindu->sceneObject().setActive(visible);
+}
 
 void UpdateView::UpdateProgress(float fraction) {
     SetProgressState(true);
@@ -115,9 +119,13 @@ void UpdateView::UpdateDescribe(const std::string& text) {
     if (m_Miaoshu) m_Miaoshu->setText(text);
 }
 
-void UpdateView::UpdateGameVersionCode(const std::string& text) { m_appVer->setText("GameVer: " + text); }
+void UpdateView::UpdateGameVersionCode(const std::string& text) {
+    m_appVer->setText("GameVer: " + text);
+}
 
-void UpdateView::UpdateResVersionCode(const std::string& text) { m_resVer->setText("ResVer: " + text); }
+void UpdateView::UpdateResVersionCode(const std::string& text) {
+    m_resVer->setText("ResVer: " + text);
+}
 
 void UpdateView::OnDestroy() {
     if (Instance == this) Instance = nullptr;
