@@ -11,6 +11,8 @@
 #include "engine/scene/bindings.h"
 #include "engine/scene/types.h"
 #include "engine/trees/types.h"
+#include "engine/ui/bindings.h"
+#include "engine/ui/types.h"
 
 namespace Engine {
 
@@ -23,12 +25,14 @@ void registerEngineTypes() {
     registerTreeTypes();
     registerInputTypes();
     registerGraphicsTypes();
+    registerUiTypes();
 }
 
 void bindEngine(LuaState& lua) {
     bindCore(lua);
     bindScene(lua);
     bindAnimation(lua);
+    bindUi(lua);
 }
 
 }  // namespace Engine

@@ -55,13 +55,14 @@ public:
 
     /// Takes the size and place that the screen, the scaler and the camera give it now.
     void fitScreen();
-    /// Something was added, removed, shown, hidden or reordered below the canvas.
-    void markStructureDirty();
+    /// Something was added, removed, shown, hidden or reordered in the UI; the version differs after every such notice.
+    static void markStructureDirty();
+    static std::uint32_t structureVersion();
 
     /// The topmost graphic that takes a press at this screen point, or null.
     Graphic* graphicAt(Vector2 screenPoint);
-    /// The draw calls as of the last update, in the canvas's local coordinates.
-    const std::vector<Batch>& batches() const;
+    /// The draw calls, in the canvas's local coordinates. They are put together only when asked for after a change.
+    const std::vector<Batch>& batches();
 
     void OnEnable() override;
     void OnDisable() override;

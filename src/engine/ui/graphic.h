@@ -89,6 +89,8 @@ private:
     Surroundings builtIn_;
     std::uint32_t meshVersion_ = 0;
     bool dirty_ = true;
+    mutable Ref<Canvas> canvas_;
+    mutable std::uint32_t canvasFoundIn_ = 0;  // a structure version
 };
 
 /// Changes the mesh of the graphic beside it after each rebuild, while it is enabled.

@@ -89,6 +89,7 @@ private:
     Vector2 size_{100.0f, 100.0f};
     Rect publishedRect_;  // what the children were last placed in
     Ref<Transform> lastParent_;
+    bool placed_ = false;
 };
 
 /// The base of the components that need their object to have a rectangle; it gets one when they are created.

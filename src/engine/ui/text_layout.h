@@ -1,9 +1,7 @@
 /// Lays a text out in a rectangle: markup, line breaks, alignment, and one quad for each character.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,12 +9,9 @@
 #include "engine/graphics/font.h"
 #include "engine/graphics/vertex.h"
 #include "engine/ui/alignment.h"
+#include "engine/ui/markup.h"
 
 namespace Engine {
-
-/// Bytes that are not UTF-8 become the replacement character.
-std::u32string toCharacters(std::string_view utf8);
-std::string toUtf8(std::u32string_view characters);
 
 struct TextSettings {
     Rect area;                   // in local units
@@ -29,13 +24,6 @@ struct TextSettings {
     bool richText = true;
     bool wrap = true;       // at spaces and between Chinese characters, and inside a word that is too long
     bool truncate = false;  // drops the lines that do not fit the height, but never the first
-};
-
-/// A stretch of characters between `<link=id>` and `</link>`.
-struct TextLink {
-    std::string id;
-    std::size_t begin = 0;
-    std::size_t end = 0;
 };
 
 class TextLayout {
@@ -57,6 +45,8 @@ public:
     std::int32_t lineCount() const { return lineCount_; }
 
 private:
+    void add(const Rect& cell, const Rect& ink, const Rect& uv, Color32 color);
+
     std::vector<Vertex> vertices_;
     std::vector<Rect> cells_;
     std::vector<TextLink> links_;

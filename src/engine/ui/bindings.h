@@ -1,0 +1,10 @@
+/// The UI toolkit as scripts see it.
+#pragma once
+
+namespace Engine {
+
+class LuaState;
+
+void bindUi(LuaState& lua);
+
+}  // namespace Engine
