@@ -1,0 +1,16 @@
+#include "ui/events/types.h"
+
+#include "engine/scene/fields.h"
+#include "ui/events/content_immediate.h"
+#include "ui/events/event_listeners.h"
+
+namespace Tarvik {
+
+void registerEventTypes() {
+    Types::add<EventTriggerListener, EventTrigger>("EventTriggerListener");
+    Types::add<EventToggleListener, Component>("EventToggleListener");
+    Types::add<EventSuperLinkListener, EventTrigger>("EventSuperLinkListener");
+    Types::add<ContentImmediate, UiComponent>("ContentImmediate");
+}
+
+}  // namespace Tarvik
