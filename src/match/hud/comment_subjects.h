@@ -1,6 +1,5 @@
-#pragma once
-
 /// Whom a comment or a feedback panel is about. The pitch hands these to the scripts as they are.
+#pragma once
 
 #include <cstdint>
 #include <vector>

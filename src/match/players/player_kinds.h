@@ -1,6 +1,5 @@
-#pragma once
-
 /// The names of roles, actions, cooldowns and speed classes.
+#pragma once
 
 #include <cstdint>
 

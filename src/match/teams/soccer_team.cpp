@@ -169,7 +169,8 @@ PlayerBase& SoccerTeam::createPlayer(const Recruit& recruit) {
         keeper.Initialize(*this, recruit.homeRegion, playerNo, ReturnHome::sharedInstance(), heading, recruit.property,
                           recruit.info, recruit.roleIndex);
         PlayerManager::sharedInstance().RegisterPlayer(keeper);
-        AddGoalKeeper(keeper);
+        players_.emplace_back(&keeper);
+        if (!goalKeeper_ || !recruit.substitute) goalKeeper_ = &keeper;
     } else {
         auto& fieldPlayer = object.requireComponent<FieldPlayer>();
         fieldPlayer.Initialize(*this, recruit.homeRegion, playerNo, &Wait::sharedInstance(), heading, recruit.property,
@@ -246,6 +247,7 @@ bool SoccerTeam::CheckSubstitude() {
     substituder_ = &comingOn;
     comingOn.IsSubstitude = false;
     remove(bench_, comingOn);
+    if (auto* keeper = dynamic_cast<GoalKeeper*>(&comingOn)) goalKeeper_ = keeper;
     if (!std::exchange(goingOff.IsSubstitude, true)) bench_.emplace_back(&goingOff);
     onPitch_ = players_;
     return false;

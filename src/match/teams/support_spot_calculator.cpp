@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/graphics/debug_draw.h"
 #include "match/ball/soccer_ball.h"
 #include "match/pitch/soccer_base.h"
 #include "match/pitch/soccer_param.h"
@@ -42,11 +43,24 @@ SupportSpotCalculator::SupportSpotCalculator(std::int32_t spotsAcross, std::int3
 
 Vector3 SupportSpotCalculator::DetermineBestSupportingPosition() {
     if (spots_.empty()) return team_.pitch().playingArea().center();
-    if (!regulator_.Ready() && best_) return *best_;
+    if (!regulator_.Ready() && best_) return best_->position;
 
     for (SupportSpot& spot : spots_) spot.socre = score(spot.position);
-    best_ = std::ranges::max_element(spots_, {}, &SupportSpot::socre)->position;
-    return *best_;
+    best_ = *std::ranges::max_element(spots_, {}, &SupportSpot::socre);
+    return best_->position;
+}
+
+void SupportSpotCalculator::DrawSpot(const SupportSpot& spot) {
+    constexpr std::int32_t kSegments = 32;
+    const Quaternion turn = rotationAbout(kUp, 360.0f / kSegments);
+    Vector3 spoke = kRight * spot.socre;
+    for (std::int32_t segment = 0; segment < kSegments; ++segment, spoke = turn * spoke)
+        DebugDraw::line(spot.position + spoke, spot.position + turn * spoke, kWhite);
+}
+
+void SupportSpotCalculator::DrawGizmos() const {
+    for (const SupportSpot& spot : spots_) DrawSpot(spot);
+    if (best_) DrawSpot(*best_);
 }
 
 float SupportSpotCalculator::score(Vector3 spot) const {

@@ -24,15 +24,19 @@ public:
 
     /// Scores the grid again when that is due. A grid without spots answers the centre spot.
     Vector3 DetermineBestSupportingPosition();
-    Vector3 GetBestSupportingSpot() { return best_ ? *best_ : DetermineBestSupportingPosition(); }
+    Vector3 GetBestSupportingSpot() { return best_ ? best_->position : DetermineBestSupportingPosition(); }
     const std::vector<SupportSpot>& spots() const { return spots_; }
+
+    /// Debug lines: a circle round the spot whose radius is its score.
+    static void DrawSpot(const SupportSpot& spot);
+    void DrawGizmos() const;
 
 private:
     float score(Vector3 spot) const;
 
     const SoccerTeam& team_;
     std::vector<SupportSpot> spots_;
-    std::optional<Vector3> best_;
+    std::optional<SupportSpot> best_;
     Regulator regulator_;
 };
 

@@ -1,6 +1,5 @@
-#pragma once
-
 /// The phases in which the teams act without the trees: walking on, kicking off, swapping a player, walking off.
+#pragma once
 
 #include <string_view>
 

@@ -1,7 +1,6 @@
-#pragma once
-
 /// The match as the server decided it, read from the scripts' tables. Players are named by their number: their
 /// position among their team's members.
+#pragma once
 
 #include <cstdint>
 #include <optional>
