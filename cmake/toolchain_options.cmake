@@ -6,8 +6,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC 12 sees overlapping copies in plain string concatenation, and notes an ARM calling convention of 2017.
-    add_compile_options(-Wno-restrict -Wno-psabi)
+    # GCC 12's optimiser sees impossible copies inside std::string, and notes an ARM calling convention of 2017.
+    add_compile_options(-Wno-restrict -Wno-psabi "$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow>")
 endif()
 
 # A fused multiply-add rounds differently, and a match must not depend on the processor that plays it.
