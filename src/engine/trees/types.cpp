@@ -1,5 +1,6 @@
 #include "engine/trees/types.h"
 
+#include "engine/assets/asset_formats.h"
 #include "engine/scene/fields.h"
 #include "engine/trees/behavior_tree.h"
 #include "engine/trees/standard_nodes.h"
@@ -12,6 +13,8 @@ void registerTreeTypes() {
     Types::add<TreeAsset, Asset>("TreeAsset");
     Types::add<TreeNode, Object>("TreeNode");
     registerStandardNodes();
+
+    AssetFormats::addJson<TreeAsset>(".tree");
 }
 
 }  // namespace Engine
