@@ -17,11 +17,13 @@ local function disc(parent, size, color, x, y)
 end
 
 local function drawBall(icon)
-    disc(icon, 76, Theme.text)
-    disc(icon, 24, Theme.textOnAccent)
+    disc(icon, 84, Theme.text)
+    disc(icon, 28, Theme.textOnAccent)
     for patch = 0, 4 do
-        local angle = math.rad(90 + 72 * patch)
-        disc(icon, 14, Theme.textOnAccent, 27 * math.cos(angle), 27 * math.sin(angle))
+        local seam = Kit.Box(icon, {width = 4, height = 36, color = Theme.textOnAccent})
+        seam.transform.pivot = Engine.Vector2(0.5, 0)
+        seam.transform.localEulerAngles = Engine.Vector3(0, 0, 72 * patch)
+        Kit.Box(seam, {at = "top", y = 2, width = 26, height = 12, radius = Kit.ROUND, color = Theme.textOnAccent})
     end
 end
 
@@ -62,9 +64,9 @@ local function addBanner(column)
 end
 
 local function addTitle(column)
-    local block = Kit.Node(column, {name = "Title", height = 250})
-    Kit.Label(block, {inset = {0, 80, 0, 0}, text = "PEMARIN", size = Theme.titleSize, bold = true})
-    Kit.Label(block, {inset = {0, 30, 0, 160}, text = "Choose what to play", color = Theme.mutedText})
+    local block = Kit.Node(column, {name = "Title", height = 270})
+    Kit.Label(block, {inset = {0, 80, 0, 20}, text = "PEMARIN", size = Theme.titleSize, bold = true})
+    Kit.Label(block, {inset = {0, 30, 0, 180}, text = "Choose what to play", color = Theme.mutedText})
 end
 
 local function addCard(column, card)
@@ -83,7 +85,8 @@ local function addCard(column, card)
         color = card.primary and Theme.textOnAccent or Theme.raised,
     }))
     Kit.Label(button, {
-        inset = {left, 92, 0, 0}, align = "bottomLeft", text = card.title, size = Theme.headingSize, bold = true, color = ink,
+        inset = {left, 92, 0, 0}, align = "bottomLeft", text = card.title,
+        size = Theme.headingSize, bold = true, color = ink,
     })
     Kit.Label(button, {
         inset = {left, 0, 0, 116}, align = "topLeft", text = card.caption, size = Theme.captionSize, color = faintInk,

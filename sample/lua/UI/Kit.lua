@@ -138,7 +138,9 @@ end
 function Kit.Chevron(parent, options)
     local node = Kit.Node(parent, withDefaults(options, {name = "Chevron", width = 40, height = 40}))
     for side = -1, 1, 2 do
-        local arm = Kit.Box(node, {y = side * 9, width = 34, height = 8, radius = 4, color = options.color or Theme.text})
+        local arm = Kit.Box(node, {
+            y = side * 9, width = 34, height = 8, radius = 4, color = options.color or Theme.text,
+        })
         arm.transform.localEulerAngles = Engine.Vector3(0, 0, side * (options.back and 45 or -45))
     end
     return node
@@ -147,10 +149,14 @@ end
 -- A title across the top of a screen, with a back button that calls onBack(owner).
 function Kit.Header(parent, options)
     local size = Theme.controlHeight
-    local bar = Kit.Node(parent, {name = "Header", at = "top", y = -Theme.margin, width = -2 * Theme.margin, height = size})
+    local bar = Kit.Node(parent, {
+        name = "Header", at = "top", y = -Theme.margin, width = -2 * Theme.margin, height = size,
+    })
     bar.anchorMin, bar.anchorMax = Vector2(0, 1), Vector2(1, 1)
     Kit.Label(bar, {name = "Title", inset = 0, text = options.text, size = Theme.headingSize, bold = true})
-    local back = Kit.Button(bar, {name = "Back", at = "left", width = size, owner = options.owner, onClick = options.onBack})
+    local back = Kit.Button(bar, {
+        name = "Back", at = "left", width = size, owner = options.owner, onClick = options.onBack,
+    })
     Kit.Chevron(back, {back = true, x = -3})
     return bar
 end
@@ -161,7 +167,9 @@ function Kit.Toggle(parent, options)
     local row = Kit.Box(parent, withDefaults(options, {
         name = options.text, width = 480, height = size + 24, color = Engine.Color.transparent, solid = true,
     }))
-    local box = Kit.Box(row, {name = "Box", at = "left", width = size, height = size, radius = 16, color = Theme.raised})
+    local box = Kit.Box(row, {
+        name = "Box", at = "left", width = size, height = size, radius = 16, color = Theme.raised,
+    })
     local mark = Kit.Box(box, {name = "Mark", inset = 14, radius = 8, color = Theme.accent})
     Kit.Label(row, {name = "Text", inset = {size + Theme.gap, 0, 0, 0}, text = options.text, align = "left"})
 
@@ -178,7 +186,9 @@ function Kit.Slider(parent, options)
     local area = Kit.Box(parent, withDefaults(options, {
         name = "Slider", width = 600, height = knob + 24, color = Engine.Color.transparent, solid = true,
     }))
-    local track = Kit.Box(area, {name = "Track", width = -knob, height = thickness, radius = Kit.ROUND, color = Theme.raised})
+    local track = Kit.Box(area, {
+        name = "Track", width = -knob, height = thickness, radius = Kit.ROUND, color = Theme.raised,
+    })
     track.transform.anchorMin, track.transform.anchorMax = Vector2(0, 0.5), Vector2(1, 0.5)
 
     local slider = area.sceneObject:addComponent("Slider")
@@ -189,7 +199,9 @@ function Kit.Slider(parent, options)
     slider.value = options.value or 0
     slider.interactable = options.onChange ~= nil
     if options.onChange then
-        local handle = Kit.Box(track, {name = "Handle", width = knob, height = knob, radius = Kit.ROUND, color = Theme.text})
+        local handle = Kit.Box(track, {
+            name = "Handle", width = knob, height = knob, radius = Kit.ROUND, color = Theme.text,
+        })
         slider.handle, slider.targetGraphic = handle.transform, handle
         Util.AddSliderValueChange(area.sceneObject, options.owner, options.onChange)
     end
@@ -202,7 +214,9 @@ function Kit.Input(parent, options)
         name = "Input", width = 600, height = Theme.controlHeight, radius = 24, color = Theme.raised, solid = true,
     }))
     local inset = {Theme.gap, 0, Theme.gap, 0}
-    local hint = Kit.Label(box, {name = "Hint", inset = inset, align = "left", text = options.hint, color = Theme.mutedText})
+    local hint = Kit.Label(box, {
+        name = "Hint", inset = inset, align = "left", text = options.hint, color = Theme.mutedText,
+    })
 
     local field = box.sceneObject:addComponent("InputField")
     field.label, field.placeholder = Kit.Label(box, {name = "Text", inset = inset, align = "left"}), hint.sceneObject
