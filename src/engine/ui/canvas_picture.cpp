@@ -175,13 +175,14 @@ CanvasPicture::Group& CanvasPicture::groupFor(const Look& look, const Rect& boun
 Graphic* CanvasPicture::graphicAt(Vector2 screenPoint) {
     refreshElements();
     refreshClips();
-    const Vector2 inCanvas = canvas_.transform().inverseTransformPoint(canvas_.screenToWorld(screenPoint));
+    const Vector3 inWorld = canvas_.screenToWorld(screenPoint);
+    const Vector2 inCanvas = canvas_.transform().inverseTransformPoint(inWorld);
     for (auto element = elements_.rbegin(); element != elements_.rend(); ++element) {
         Graphic& graphic = *element->graphic;
         if (!graphic.raycastTarget) continue;
         if (element->clip != kNoClip && !clips_[static_cast<std::size_t>(element->clip)].area.contains(inCanvas))
             continue;
-        if (graphic.rectTransform().containsScreenPoint(screenPoint) &&
+        if (graphic.rectTransform().containsWorldPoint(inWorld) &&
             filtersAccept(graphic, screenPoint, canvas_.viewCamera()))
             return &graphic;
     }

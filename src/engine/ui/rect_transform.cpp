@@ -47,10 +47,12 @@ std::optional<Vector2> RectTransform::screenToLocal(Vector2 screenPoint, const C
 }
 
 bool RectTransform::containsScreenPoint(Vector2 screenPoint, const Camera* camera) const {
-    const Vector3 worldScale = scale();
-    if (worldScale.x == 0.0f || worldScale.y == 0.0f) return false;
     const std::optional<Vector2> local = screenToLocal(screenPoint, camera);
-    return local && rect().contains(*local);
+    return local && containsWorldPoint(transformPoint({*local, 0.0f}));
+}
+
+bool RectTransform::containsWorldPoint(const Vector3& point) const {
+    return scale().x != 0.0f && scale().y != 0.0f && rect().contains(inverseTransformPoint(point));
 }
 
 Rect RectTransform::boundsIn(const Transform& space) const {

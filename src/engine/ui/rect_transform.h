@@ -63,6 +63,8 @@ public:
     /// Nothing when the line of sight misses the plane.
     std::optional<Vector2> screenToLocal(Vector2 screenPoint, const Camera* camera = nullptr) const;
     bool containsScreenPoint(Vector2 screenPoint, const Camera* camera = nullptr) const;
+    /// Seen straight on: how far the point lies before or behind the rectangle does not count.
+    bool containsWorldPoint(const Vector3& point) const;
 
     /// The upright box around the rectangle, in another transform's local coordinates.
     Rect boundsIn(const Transform& space) const;
