@@ -1,0 +1,93 @@
+#include "support/process.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <thread>
+#include <utility>
+
+#include "engine/core/error.h"
+#include "engine/core/files.h"
+#include "engine/core/text.h"
+
+namespace Testing {
+namespace {
+
+std::vector<char*> pointersTo(Arguments& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+double secondsOf(timeval time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6; }
+
+template <class Condition>
+bool pollUntil(const Condition& condition, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& stream, const Outcome& outcome) {
+    return stream << "status " << outcome.status << "\n--- out\n" << outcome.out << "--- err\n" << outcome.err;
+}
+
+Process::Process(const std::string& program, const Arguments& arguments, const Arguments& environment) {
+    Arguments words{program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    Arguments variables = environment;
+    for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, folder_.write("out", "").c_str(), O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, folder_.write("err", "").c_str(), O_WRONLY, 0);
+    const int error =
+        posix_spawn(&id_, program.c_str(), &files, nullptr, pointersTo(words).data(), pointersTo(variables).data());
+    posix_spawn_file_actions_destroy(&files);
+    if (error != 0) throw Engine::Error("cannot start {}: {}", program, std::strerror(error));
+}
+
+Process::~Process() { wait(0); }
+
+bool Process::waitForOutput(const std::string& text, double seconds) {
+    const auto printed = [&] { return Engine::containsText(Engine::Files::read(folder_ / "out"), text); };
+    pollUntil([&] { return hasEnded() || printed(); }, seconds);
+    return printed();
+}
+
+void Process::signal(int number) const {
+    if (id_ != 0) kill(id_, number);
+}
+
+Outcome Process::wait(double seconds) {
+    while (!pollUntil([this] { return hasEnded(); }, std::exchange(seconds, 1))) signal(SIGKILL);
+    outcome_.out = Engine::Files::read(folder_ / "out");
+    outcome_.err = Engine::Files::read(folder_ / "err");
+    return outcome_;
+}
+
+bool Process::hasEnded() {
+    int status = 0;
+    rusage usage{};
+    if (id_ != 0 && wait4(id_, &status, WNOHANG, &usage) != 0) {
+        id_ = 0;
+        outcome_.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        outcome_.processorSeconds = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
+    }
+    return id_ == 0;
+}
+
+}  // namespace Testing
