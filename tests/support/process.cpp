@@ -26,7 +26,9 @@ std::vector<char*> pointersTo(Arguments& texts) {
     return pointers;
 }
 
-double secondsOf(timeval time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6; }
+double secondsOf(timeval time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
 
 template <class Condition>
 bool pollUntil(const Condition& condition, double seconds) {
@@ -60,7 +62,9 @@ Process::Process(const std::string& program, const Arguments& arguments, const A
     if (error != 0) throw Engine::Error("cannot start {}: {}", program, std::strerror(error));
 }
 
-Process::~Process() { wait(0); }
+Process::~Process() {
+    wait(0);
+}
 
 bool Process::waitForOutput(const std::string& text, double seconds) {
     const auto printed = [&] { return Engine::containsText(Engine::Files::read(folder_ / "out"), text); };

@@ -82,8 +82,10 @@ void ScriptedServer::stall(const std::string& prefix) {
 void ScriptedServer::serveFolder(const std::string& prefix, std::string folder) {
     on(prefix, [prefix, folder = std::move(folder)](const httplib::Request& request, httplib::Response& response) {
         const std::string file = folder + "/" + request.path.substr(prefix.size());
-        if (Engine::Files::isFile(file)) response.set_content(Engine::Files::read(file), "application/octet-stream");
-        else response.status = 404;
+        if (Engine::Files::isFile(file))
+            response.set_content(Engine::Files::read(file), "application/octet-stream");
+        else
+            response.status = 404;
     });
 }
 
@@ -110,8 +112,10 @@ void ScriptedServer::handle(const httplib::Request& request, httplib::Response& 
         for (const auto& [prefix, routed] : routes_)  // of two prefixes of one path, the longer sorts last
             if (request.path.starts_with(prefix)) handler = routed;
     }
-    if (handler) handler(request, response);
-    else response.status = 404;
+    if (handler)
+        handler(request, response);
+    else
+        response.status = 404;
 }
 
 }  // namespace Testing

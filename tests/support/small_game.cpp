@@ -41,7 +41,9 @@ SmallGame::SmallGame() {
     server.reply(kLogPath, "");
 }
 
-void SmallGame::script(std::string_view lua) { write("lua/Logic/Game.lua", kGamePrologue + std::string(lua)); }
+void SmallGame::script(std::string_view lua) {
+    write("lua/Logic/Game.lua", kGamePrologue + std::string(lua));
+}
 
 void SmallGame::write(std::string_view path, std::string_view bytes) {
     content_.write(path, bytes);
@@ -63,14 +65,18 @@ void SmallGame::answerConfigWith(std::string reply, int status) {
     updateMode_ = true;
 }
 
-void SmallGame::packInto(const std::string& folder) const { Tarvik::Pack::pack(content_.path(), folder); }
+void SmallGame::packInto(const std::string& folder) const {
+    Tarvik::Pack::pack(content_.path(), folder);
+}
 
 std::string SmallGame::package() {
     if (!std::exchange(packed_, true)) packInto(package_.path());
     return package_.path();
 }
 
-Outcome SmallGame::run(const Arguments& options) { return start(options)->wait(); }
+Outcome SmallGame::run(const Arguments& options) {
+    return start(options)->wait();
+}
 
 std::unique_ptr<Process> SmallGame::start(const Arguments& options) {
     Arguments arguments{"--headless", "--fast", "--frames", kFrameLimit, "--package", package(), "--data", data.path()};
@@ -93,7 +99,8 @@ void SmallGame::startHere() {
 std::vector<ScriptedServer::Form> SmallGame::events(std::string_view action) const {
     std::vector<ScriptedServer::Form> forms;
     for (const auto& request : server.requests(kLogPath))
-        if (auto form = request.form(); !form.empty() && form.front().second == action) forms.push_back(std::move(form));
+        if (auto form = request.form(); !form.empty() && form.front().second == action)
+            forms.push_back(std::move(form));
     return forms;
 }
 
