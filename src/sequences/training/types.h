@@ -1,0 +1,8 @@
+/// Makes the training pitch known to content.
+#pragma once
+
+namespace Tarvik {
+
+void registerTrainingTypes();
+
+}  // namespace Tarvik
