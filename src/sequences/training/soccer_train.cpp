@@ -100,7 +100,8 @@ void SoccerTrain::OnPhysicsStep() {
     }
 }
 
-void SoccerTrain::StartTrain(std::int32_t trainId, Results result, std::int32_t treeIdIndex, std::int32_t alreadyTrainedCount) {
+void SoccerTrain::StartTrain(std::int32_t trainId, Results result, std::int32_t treeIdIndex,
+                             std::int32_t alreadyTrainedCount) {
     if (!test) GetAttributeConf();
     TrainId = trainId;
     removeAllPlayers();
@@ -121,13 +122,15 @@ void SoccerTrain::PauseTrain() {
     behaviorTree().pause();
 }
 
-void SoccerTrain::ResumeTrain(std::int32_t trainId, Results result, std::int32_t treeIdIndex, std::int32_t alreadyTrainedCount) {
+void SoccerTrain::ResumeTrain(std::int32_t trainId, Results result, std::int32_t treeIdIndex,
+                              std::int32_t alreadyTrainedCount) {
     gameOn = true;
     heldByScripts_ = false;
     removeAllPlayers();
     if (!behaviorTree().externalTree()) StartTrain(trainId, std::move(result), treeIdIndex, alreadyTrainedCount);
     // Between two exercises the tree that is set is the finished one, which must not run again.
-    else if (!nextExercise_.isRunning()) behaviorTree().enable();
+    else if (!nextExercise_.isRunning())
+        behaviorTree().enable();
 }
 
 void SoccerTrain::StopTrain() {
@@ -202,14 +205,17 @@ void SoccerTrain::AddGoalKeeper(std::int32_t homeRegionId, Vector3 offset) {
     opponentTeam().AddGoalKeeper(keeper);
 }
 
-void SoccerTrain::AddObstacle(std::int32_t obstacleId, std::int32_t regionId, Vector3 offset, bool retainRotation, Vector3 eulerAngles) {
+void SoccerTrain::AddObstacle(std::int32_t obstacleId, std::int32_t regionId, Vector3 offset, bool retainRotation,
+                              Vector3 eulerAngles) {
     if (obstacleId < 0) obstacleId = RandomRange(0, static_cast<std::int32_t>(obstacles.size()) - 1);
-    const ObjectTemplate& kind = required(elementAt(obstacles, obstacleId, "obstacle template"), "The obstacle's template");
+    const ObjectTemplate& kind =
+        required(elementAt(obstacles, obstacleId, "obstacle template"), "The obstacle's template");
     const Vector3 position = GetRegionCenter(regionId) + offset;
 
     SceneObject& obstacle = kind.instantiate(obstacleMount.get());
     obstacle.transform().setPosition(position);
-    obstacle.transform().setRotation(retainRotation ? kind.root().transform().rotation() : rotationFromEuler(eulerAngles));
+    obstacle.transform().setRotation(retainRotation ? kind.root().transform().rotation()
+                                                    : rotationFromEuler(eulerAngles));
     placedObstacles_.emplace_back(obstacle);
 }
 

@@ -73,7 +73,8 @@ public:
     void AddFieldPlayer(bool isAttacker, std::int32_t regionId, Vector3 offset);
     void AddGoalKeeper(std::int32_t homeRegionId, Vector3 offset);
     /// An `obstacleId` below 0 draws one of the templates.
-    void AddObstacle(std::int32_t obstacleId, std::int32_t regionId, Vector3 offset, bool retainRotation, Vector3 eulerAngles);
+    void AddObstacle(std::int32_t obstacleId, std::int32_t regionId, Vector3 offset, bool retainRotation,
+                     Vector3 eulerAngles);
     /// The other obstacles keep their indices.
     void RemoveObstacle(std::int32_t obstacleIndex);
     void RemoveAllObstacle();

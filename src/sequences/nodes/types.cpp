@@ -1,0 +1,22 @@
+#include "sequences/nodes/types.h"
+
+#include "sequences/nodes/player_node.h"
+
+namespace Tarvik {
+
+void registerNodeTypes() {
+    Types::add<PlayerNode, TreeNode>("PlayerNode");
+    registerPlayerConditions();
+    registerMatchConditions();
+    registerMovementActions();
+    registerDefenceActions();
+    registerDribbleActions();
+    registerKickActions();
+    registerFlowActions();
+    registerCommentaryActions();
+    registerCameraActions();
+    registerPlacementActions();
+    registerTrainingActions();
+}
+
+}  // namespace Tarvik
