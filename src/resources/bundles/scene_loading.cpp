@@ -1,0 +1,42 @@
+#include <utility>
+
+#include "engine/assets/bundle.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "framework/config/app_const.h"
+#include "resources/bundles/resource_manager.h"
+
+namespace Tarvik {
+
+Routine ResourceManager::LoadLevelSync(std::string sceneName) {
+    return OnLoadLevel(std::move(sceneName), nullptr);
+}
+
+void ResourceManager::LoadLevelAdd(const std::string& sceneName, const LuaVariant& luaObj, const LuaFunction& func) {
+    startRoutine(OnLoadLevel(sceneName, [luaObj, func](bool loaded) {
+        if (loaded && func) func.call(luaObj, SceneObject::find("Root"));
+    }));
+}
+
+// Another component may be running this, and go on with it after the scene change has destroyed the manager.
+Routine ResourceManager::OnLoadLevel(std::string sceneName, std::function<void(bool)> fun) {
+    co_yield NextFrame{};
+
+    const std::string abName = GetScenesAbname(sceneName);
+    const auto isReady = [&] { return AppConst::DebugMode || GetLoadedAssetBundle(abName); };
+    if (!isReady() && isAlive()) co_yield startRoutine(OnLoadAssetBundle(abName));
+
+    std::shared_ptr<const SceneLoad> loading;
+    if (isReady())
+        loading = Scenes::loadAsync(sceneName);
+    else
+        Log::error("OnLoadLevel--->>>" + abName);
+    if (loading) co_yield loading;
+
+    if (!AppConst::DebugMode) m_LoadRequests.erase(abName);
+    Bundle::reclaimMemory();
+    if (fun) fun(loading && !loading->failed);
+}
+
+}  // namespace Tarvik
