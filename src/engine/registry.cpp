@@ -5,7 +5,9 @@
 #include "engine/assets/types.h"
 #include "engine/audio/types.h"
 #include "engine/core/bindings.h"
+#include "engine/graphics/bindings.h"
 #include "engine/graphics/types.h"
+#include "engine/input/bindings.h"
 #include "engine/input/types.h"
 #include "engine/physics/types.h"
 #include "engine/scene/bindings.h"
@@ -33,6 +35,8 @@ void bindEngine(LuaState& lua) {
     bindScene(lua);
     bindAnimation(lua);
     bindUi(lua);
+    bindInput(lua);
+    bindGraphics(lua);
 }
 
 }  // namespace Engine
