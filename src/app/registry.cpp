@@ -1,12 +1,23 @@
 #include "app/registry.h"
 
 #include "engine/registry.h"
+#include "framework/config/bindings.h"
+#include "framework/launch/bindings.h"
+#include "framework/launch/types.h"
+#include "framework/logging/bindings.h"
+#include "framework/logging/types.h"
+#include "framework/scripting/bindings.h"
 #include "framework/scripting/lua_manager.h"
+#include "framework/scripting/types.h"
+#include "framework/util/bindings.h"
 #include "framework/util/types.h"
 #include "match/bindings.h"
 #include "match/types.h"
+#include "resources/update/bindings.h"
+#include "resources/update/types.h"
 #include "sequences/nodes/types.h"
 #include "sequences/script/bindings.h"
+#include "ui/events/bindings.h"
 #include "ui/events/types.h"
 
 namespace Tarvik {
@@ -16,16 +27,27 @@ void bindAll(LuaState& lua) {
     bindEngine(lua);
     bindMatch(lua);
     bindMatchScript(lua);
+    bindConfig(lua);
+    bindUtil(lua);
+    bindLogging(lua);
+    bindScripting(lua);
+    bindUpdate(lua);
+    bindEvents(lua);
+    bindLaunch(lua);
 }
 
 }  // namespace
 
 void registerAllTypes() {
-    Engine::registerEngineTypes();
+    registerEngineTypes();
     registerUtilTypes();
+    registerLoggingTypes();
+    registerScriptingTypes();
+    registerUpdateTypes();
     registerEventTypes();
     registerMatchTypes();
     registerNodeTypes();
+    registerLaunchTypes();
     LuaManager::setBinder(bindAll);
 }
 

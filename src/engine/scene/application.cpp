@@ -88,7 +88,7 @@ PlatformWishes& wishes() {
     return state().wishes;
 }
 std::string streamingAssetsPath() {
-    return host().packagePath + "/StreamingAssets";
+    return host().packagePath;
 }
 
 int run(std::optional<std::int64_t> frameLimit) {

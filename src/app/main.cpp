@@ -1,0 +1,92 @@
+// The host program: sets the stage that the command line asks for, loads the first scene and runs the frames.
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+#include "app/command_line.h"
+#include "app/deployment.h"
+#include "app/registry.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scope_exit.h"
+#include "engine/device/preferences.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/window.h"
+#include "engine/scene/application.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "framework/util/startup.h"
+
+namespace Tarvik {
+namespace {
+
+int complain(const std::exception& error, int status) {
+    fmt::print(stderr, "pemarin: {}\n", error.what());
+    return status;
+}
+
+Deployment configure(const CommandLine& options) {
+    Log::setVerbose(options.verbose);
+    Application::host() = {.packagePath = options.package,
+                           .persistentDataPath = options.data,
+                           .headless = options.headless,
+                           .fast = options.fast};
+
+    Deployment deployment;
+    Settings settings = deploymentSettings(deployment);
+    if (const std::string file = options.package + "/settings.json"; Files::isFile(file)) settings.load(file);
+    for (const auto& [name, value] : options.settings) settings.set(name, value);
+    Screen::setSize(deployment.screenWidth, deployment.screenHeight);
+    return deployment;
+}
+
+void openWindow(const std::string& title) {
+    try {
+        Window::open(title);
+    } catch (const Error& error) {
+        throw Error("{} (--headless runs without a window)", error.what());
+    }
+}
+
+int play(const CommandLine& options, const Deployment& deployment) {
+    std::filesystem::create_directories(options.data);
+    for (const auto& [key, value] : options.preferences) Preferences::overrideForRun(key, value);
+    if (!options.fast) Random::game().reseed(static_cast<std::int32_t>(std::random_device()()));
+
+    registerAllTypes();
+    const ScopeExit shutdown(&World::shutdown);
+    if (!options.headless) openWindow(deployment.windowTitle);
+    Scenes::load(deployment.startScene);
+
+    const int status = Application::run(options.frames);
+    if (!options.screenshot.empty()) Window::saveScreenshot(options.screenshot);
+    // Closing the window over an error box is no better an end than pressing its button.
+    return Startup::m_LaunchError ? kExitFailedLaunch : status;
+}
+
+int run(const CommandLine& options) {
+    Deployment deployment;
+    try {
+        deployment = configure(options);
+    } catch (const Error& error) {
+        return complain(error, kExitBadUsage);
+    }
+    return play(options, deployment);
+}
+
+}  // namespace
+}  // namespace Tarvik
+
+int main(int argc, char** argv) {
+    using namespace Tarvik;
+    // Whoever watches the scripts' output through a pipe sees each line as it is printed.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    try {
+        const auto parsed = CommandLine::parse(argc, argv);
+        const auto* options = std::get_if<CommandLine>(&parsed);
+        return options ? run(*options) : std::get<int>(parsed);
+    } catch (const std::exception& error) {
+        return complain(error, kExitFailedLaunch);
+    }
+}
