@@ -39,7 +39,7 @@ local function drawTiles(icon)
 end
 
 local CARDS = {
-    {screen = "match", title = "Match", caption = "比赛 · Watch a match play out", drawIcon = drawBall, primary = true},
+    {screen = "match", title = "Match", caption = "比赛 · Watch a match", drawIcon = drawBall, primary = true},
     {screen = "training", title = "Training", caption = "训练 · Run an exercise", drawIcon = drawTarget},
     {screen = "widgets", title = "Widgets", caption = "控件 · Try the controls and effects", drawIcon = drawTiles},
 }

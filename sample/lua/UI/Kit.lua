@@ -2,7 +2,7 @@
 --
 -- A builder takes its parent (any component) and a table of options, and returns its main component. All know `name`
 -- and one of two placements:
---   at = "top" (or "center", "bottomLeft", …), x, y, width, height   that point of it, x and y from that of the parent
+--   at = "top" (or "center", "bottomLeft", …), x, y, width, height   its point of that name, from the parent's
 --   inset = 20, or {left, bottom, right, top}                        the whole parent, less these margins
 -- A handler is called as Game.OnPointClick or the control calls it: with `owner` first.
 local Theme = require("UI.Theme")
