@@ -13,6 +13,11 @@
 #include "framework/util/types.h"
 #include "match/bindings.h"
 #include "match/types.h"
+#include "resources/bundles/bindings.h"
+#include "resources/bundles/types.h"
+#include "resources/files/bindings.h"
+#include "resources/pools/bindings.h"
+#include "resources/pools/types.h"
 #include "resources/update/bindings.h"
 #include "resources/update/types.h"
 #include "sequences/nodes/types.h"
@@ -31,6 +36,9 @@ void bindAll(LuaState& lua) {
     bindUtil(lua);
     bindLogging(lua);
     bindScripting(lua);
+    bindFiles(lua);
+    bindPools(lua);
+    bindResources(lua);
     bindUpdate(lua);
     bindEvents(lua);
     bindLaunch(lua);
@@ -43,6 +51,8 @@ void registerAllTypes() {
     registerUtilTypes();
     registerLoggingTypes();
     registerScriptingTypes();
+    registerPoolTypes();
+    registerResourceTypes();
     registerUpdateTypes();
     registerEventTypes();
     registerMatchTypes();

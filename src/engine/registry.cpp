@@ -2,6 +2,7 @@
 
 #include "engine/animation/bindings.h"
 #include "engine/animation/types.h"
+#include "engine/assets/bindings.h"
 #include "engine/assets/types.h"
 #include "engine/audio/types.h"
 #include "engine/core/bindings.h"
@@ -33,6 +34,7 @@ void registerEngineTypes() {
 void bindEngine(LuaState& lua) {
     bindCore(lua);
     bindScene(lua);
+    bindAssets(lua);
     bindAnimation(lua);
     bindUi(lua);
     bindInput(lua);

@@ -1,0 +1,10 @@
+/// Bundles and the plain assets, for scripts.
+#pragma once
+
+namespace Engine {
+
+class LuaState;
+
+void bindAssets(LuaState& lua);
+
+}  // namespace Engine
