@@ -109,7 +109,10 @@ std::string LuaInterpreter::describeError(lua_State* thread, int level) {
     text += kTracebackHeading;
     lua_Debug frame;
     for (int shown = 0; lua_getstack(thread, level + shown, &frame); ++shown) {
-        if (shown == kTracebackFrames) return text + "\n\t...";
+        if (shown == kTracebackFrames) {
+            text += "\n\t...";
+            break;
+        }
         lua_getinfo(thread, "Sln", &frame);
         text += "\n\t" + describeFrame(frame);
     }
