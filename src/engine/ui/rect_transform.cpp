@@ -75,6 +75,7 @@ void RectTransform::OnEnable() {
 }
 
 void RectTransform::OnDisable() {
+    Canvas::markStructureDirty();
     if (parent()) Layout::markDirty(*parent());
 }
 
