@@ -141,6 +141,7 @@ void GameLogger::trimRecentRecords() {
 
 void GameLogger::OnLateFrame() {
     if (!AppConst::IsShowLogger) return;
+    // The button lies over the newest entry, which the press that opens the list must not remove.
     if (Overlay::button(backButtonRect, btnString()))
         isShow = !isShow;
     else if (isShow)
