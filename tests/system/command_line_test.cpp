@@ -1,0 +1,114 @@
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/files.h"
+#include "engine/graphics/bitmap.h"
+#include "support/paths.h"
+#include "support/small_game.h"
+
+namespace Testing {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(CommandLine, BadUsageEndsWithStatusTwoAndNamesTheCause) {
+    const struct {
+        Arguments options;
+        const char* complaint;
+    } cases[] = {
+        {{"--turbo"}, "--turbo"},
+        {{"stray"}, "stray"},
+        {{"--frames", "-1"}, "-1"},
+        {{"--frames", "many"}, "many"},
+        {{"--package", "/no/such/folder"}, "/no/such/folder"},
+        {{"--pref", "key"}, "KEY=VALUE"},
+        {{"--set", "Turbo=true"}, "Turbo"},
+        {{"--set", "AppName=other"}, "AppName"},
+        {{"--set", "UpdateMode=maybe"}, "maybe"},
+        {{"--set", "SocketPort=99999999999"}, "SocketPort"},
+        {{"--set", "ScreenWidth=0"}, "0"},
+    };
+    SmallGame game;
+    for (const auto& [options, complaint] : cases) {
+        const Outcome run = game.run(options);
+        EXPECT_EQ(run.status, 2) << run;
+        EXPECT_THAT(run.err, HasSubstr(complaint));
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(game.run({"--help"}).status, 0);
+}
+
+TEST(CommandLine, AFaultySettingsFileIsNamed) {
+    SmallGame game;
+    for (const char* settings : {R"({"Turbo": true})", R"({"AutoLogin": 3})", R"({"AutoLogin": tr)", "[]"}) {
+        Engine::Files::write(game.package() + "/settings.json", settings);
+        const Outcome run = game.run();
+        EXPECT_EQ(run.status, 2) << run;
+        EXPECT_THAT(run.err, HasSubstr("settings.json"));
+    }
+}
+
+TEST(CommandLine, OptionsGoBeforeTheSettingsFileAndPreferencesLastOneRun) {
+    SmallGame game;
+    game.write("settings.json", R"({"XORKey": "file", "UpdateThreadNum": 4, "AppVersion": "2.5"})");
+    game.script(R"(function OnReady()
+        print(AppConst.XORKey, AppConst.UpdateThreadNum, Engine.Application.version, Util.GetStringPrefs("team", "none"))
+        Util.QuitGame()
+    end)");
+
+    EXPECT_EQ(game.run({"--set", "XORKey=a=b,c d", "--pref", "team=red"}).out, "a=b,c d\t4\t2.5\tred\n");
+    EXPECT_EQ(game.run().out, "file\t4\t2.5\tnone\n");
+}
+
+TEST(CommandLine, AFolderThatIsNoPackageIsAFailedLaunch) {
+    SmallGame game;
+    const TempFolder empty;
+    const Outcome run = game.run({"--package", empty.path()});
+    EXPECT_EQ(run.status, 1) << run;
+    EXPECT_THAT(run.err, HasSubstr("\"start\""));
+}
+
+TEST(CommandLine, TheFrameLimitAndATerminationSignalBothEndTheGameInOrder) {
+    SmallGame game;
+    game.script(R"(
+        function OnReady() print("ready") end
+        function Game.OnDestroy() print("destroyed at " .. Engine.Time.frameCount) end)");
+    EXPECT_EQ(game.run({"--frames", "77"}).out, "ready\ndestroyed at 77\n");
+
+    const auto process = game.start({"--frames", "999999999999"});
+    ASSERT_TRUE(process->waitForOutput("ready"));
+    process->signal(SIGTERM);
+    const Outcome run = process->wait();
+    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_THAT(run.out, HasSubstr("destroyed"));
+}
+
+TEST(CommandLine, AScreenshotHasTheSizeOfTheSettings) {
+    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);  // the GL driver is unloaded without freeing what it took
+    SmallGame game;
+    const std::string file = game.data / "last.png";
+    const Outcome run = game.run({"--screenshot", file, "--set", "ScreenWidth=270"});
+    ASSERT_EQ(run.status, 0) << run;
+
+    const auto picture = Engine::Bitmap::decode(Engine::Files::read(file));
+    EXPECT_EQ(picture.width(), 270);
+    EXPECT_EQ(picture.height(), 960);
+    EXPECT_EQ(game.run({"--screenshot", game.data / "no/folder.png"}).status, 1);
+}
+
+TEST(CommandLine, TheSampleIsTheDefaultPackageAndKeepsItsDataByTheXdgRule) {
+    const TempFolder home;
+    const Outcome run =
+        Process(buildPath("pemarin"), {"--headless", "--fast", "--frames", "60"}, {"XDG_DATA_HOME=" + home.path()})
+            .wait();
+    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_THAT(run.out, HasSubstr("is ready"));
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(std::filesystem::exists(home / "pemarin/log/Log.txt"));
+}
+
+}  // namespace
+}  // namespace Testing
