@@ -41,14 +41,6 @@ Deployment configure(const CommandLine& options) {
     return deployment;
 }
 
-void openWindow(const std::string& title) {
-    try {
-        Window::open(title);
-    } catch (const Error& error) {
-        throw Error("{} (--headless runs without a window)", error.what());
-    }
-}
-
 int play(const CommandLine& options, const Deployment& deployment) {
     std::filesystem::create_directories(options.data);
     for (const auto& [key, value] : options.preferences) Preferences::overrideForRun(key, value);
@@ -56,7 +48,7 @@ int play(const CommandLine& options, const Deployment& deployment) {
 
     registerAllTypes();
     const ScopeExit shutdown(&World::shutdown);
-    if (!options.headless) openWindow(deployment.windowTitle);
+    if (!options.headless) Window::open(deployment.windowTitle);
     Scenes::load(deployment.startScene);
 
     const int status = Application::run(options.frames);
