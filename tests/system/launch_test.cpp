@@ -43,7 +43,8 @@ TEST(Launch, RunsEveryStepAndEntersTheScripts) {
     EXPECT_EQ(run.status, 0) << run;
     EXPECT_EQ(run.out, "main\ntrue\ttrue\tfalse\tfalse\tfalse\nrunning\n");
     EXPECT_EQ(stepsOf(run), "10 20 30 40 50 80 90 100 110 120 999");
-    EXPECT_THAT(game.dataFile("log/Log.txt"), AllOf(HasSubstr("当前系统基础信息：\n设备模型："), HasSubstr(":启动结束\n\n")));
+    EXPECT_THAT(game.dataFile("log/Log.txt"),
+                AllOf(HasSubstr("当前系统基础信息：\n设备模型："), HasSubstr(":启动结束\n\n")));
     EXPECT_THAT(game.server.requests(), IsEmpty());
 
     const Outcome quiet = game.run({"--pref", "IsSDK=False"});
@@ -69,7 +70,8 @@ TEST(Launch, ScriptsComeFromBundlesPlainFilesOrTheDevelopmentFolder) {
 TEST(Launch, AppliesTheServersConfiguration) {
     SmallGame game;
     game.configure(R"("SocketAddress": "127.0.0.2", "SocketPort": 7100, "DomainAddress": "0", "IsZipMode": "yes",
-                      "UpdateUrlEx1": ")" + game.server.url("/spare") + R"(", "UpdateUrlEx3": "unread",
+                      "UpdateUrlEx1": ")" +
+                   game.server.url("/spare") + R"(", "UpdateUrlEx3": "unread",
                       "PreLuaName": "notice.lua", "LowResEnable": "0")");
     game.server.reply("/spare/notice.lua", "\xEF\xBB\xBFhello");  // the first update server has no such file
     game.script(R"(
@@ -81,7 +83,8 @@ TEST(Launch, AppliesTheServersConfiguration) {
             Util.QuitGame()
         end)");
 
-    const Outcome run = game.run({"--set", "AppVersion=1.0 &x=界", "--set", "TestLowres=true", "--pref", "isDebug=True"});
+    const Outcome run =
+        game.run({"--set", "AppVersion=1.0 &x=界", "--set", "TestLowres=true", "--pref", "isDebug=True"});
     EXPECT_EQ(run.status, 0) << run;
     EXPECT_EQ(run.out, "hello\n127.0.0.2\t7100\t\t2\ntrue\tfalse\t7100\tfalse\n");
 
@@ -117,11 +120,11 @@ TEST(Launch, ARejectedReplyEndsInItsBoxLogLineAndEvent) {
         EXPECT_THAT(game.dataFile("log/Error.txt"),
                     AllOf(HasSubstr("at step 50.\n[ErrorType]:ServerConfig\n[UrlData]:/info/Android/release?"),
                           HasSubstr(std::string("\n[Error]:") + detail + "\n\n")));
-        EXPECT_THAT(game.events("LauchStep_Error"),
-                    ElementsAre(ElementsAre(Pair("action", "LauchStep_Error"), Pair("平台", "ANDROID"),
-                                            Pair("设备ID", Not("")), Pair("Launch_step", "50"),
-                                            Pair("ErrorType", "ServerConfig"), Pair("UrlData", StartsWith("/info/")),
-                                            Pair("Error", detail))));
+        EXPECT_THAT(
+            game.events("LauchStep_Error"),
+            ElementsAre(ElementsAre(Pair("action", "LauchStep_Error"), Pair("平台", "ANDROID"), Pair("设备ID", Not("")),
+                                    Pair("Launch_step", "50"), Pair("ErrorType", "ServerConfig"),
+                                    Pair("UrlData", StartsWith("/info/")), Pair("Error", detail))));
         EXPECT_THAT(game.events("LauchStep_Exception"), IsEmpty());
     }
 }
@@ -182,8 +185,9 @@ TEST(Launch, AnyOtherFailureOfAStepIsALaunchException) {
         EXPECT_THAT(run.err, AllOf(HasSubstr("启动异常"), HasSubstr(std::string("went wrong at step ") + step)));
         EXPECT_THAT(game.dataFile("log/Error.txt"),
                     AllOf(HasSubstr(std::string("LauchStep_Exception: launch_step_") + step), HasSubstr(cause)));
-        EXPECT_THAT(game.events("LauchStep_Exception"),
-                    ElementsAre(AllOf(Contains(Pair("Launch_step", step)), Contains(Pair("Exception:", HasSubstr(cause))))));
+        EXPECT_THAT(
+            game.events("LauchStep_Exception"),
+            ElementsAre(AllOf(Contains(Pair("Launch_step", step)), Contains(Pair("Exception:", HasSubstr(cause))))));
     }
 }
 
@@ -196,7 +200,8 @@ TEST(Launch, ADemandedStoreUpdateStopsBeforeTheScripts) {
 
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(stepsOf(run), "10 20 30 40 50 80 90");
-    EXPECT_THAT(run.err, AllOf(HasSubstr("Out of date\n请前往商店"), HasSubstr("启动中断!"), Not(HasSubstr("isLowres:"))));
+    EXPECT_THAT(run.err,
+                AllOf(HasSubstr("Out of date\n请前往商店"), HasSubstr("启动中断!"), Not(HasSubstr("isLowres:"))));
 }
 
 TEST(Launch, ABrokenLoginSceneInTheBundlesGivesWayToThePackages) {

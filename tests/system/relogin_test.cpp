@@ -111,7 +111,8 @@ TEST(Restart, AsksTheServerAgainUnlessItIsInAuditMode) {
     for (const auto& [request, audit, asked, server] : cases) {
         SmallGame game;
         game.configure(std::string(R"("SocketPort": "10", "AuditSocketPort": "20", "IsAudit": ")") + audit + '"');
-        game.script(twoLives(request) + "function Game.OnDestroy() print(#AppConst.UpdateUrlList, AppConst.SocketPort) end");
+        game.script(twoLives(request) +
+                    "function Game.OnDestroy() print(#AppConst.UpdateUrlList, AppConst.SocketPort) end");
         EXPECT_THAT(game.run().out, HasSubstr(std::string("\ntrue\n") + server));
         EXPECT_EQ(game.server.requests(SmallGame::kConfigPath).size(), asked) << request << audit;
     }

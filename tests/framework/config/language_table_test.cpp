@@ -22,8 +22,10 @@ TEST(LanguageTable, ReadsColumnsByPositionAndLaterLinesWin) {
         LanguageType language;
         const char* text;
     } cases[] = {
-        {1, CH, ""},           {2, CH, "ch"},           {2, TW, ""},   {2, EN, "en"},  {2, JP, "2_empty_lang"},
-        {3, CH, "first\nsecond"}, {3, XM, "xm"}, {4, CH, "new"}, {4, EN, "4_empty_lang"}, {5, CH, ""},
+        {1, CH, ""},   {2, CH, "ch"},           {2, TW, ""},
+        {2, EN, "en"}, {2, JP, "2_empty_lang"}, {3, CH, "first\nsecond"},
+        {3, XM, "xm"}, {4, CH, "new"},          {4, EN, "4_empty_lang"},
+        {5, CH, ""},
     };
     for (const auto& [id, language, text] : cases) EXPECT_EQ(table.find(id, language), text) << id;
 }

@@ -22,7 +22,9 @@ using testing::ContainsRegex;
 using testing::EndsWith;
 using testing::HasSubstr;
 
-std::string logFile(const std::string& type) { return AppConst::logPath() + "/" + type + ".txt"; }
+std::string logFile(const std::string& type) {
+    return AppConst::logPath() + "/" + type + ".txt";
+}
 
 void startLogger() {
     SceneObject& object = SceneObject::create("Logger");

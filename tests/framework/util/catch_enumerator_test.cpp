@@ -9,7 +9,9 @@
 namespace Tarvik {
 namespace {
 
-Routine nothing() { co_return; }
+Routine nothing() {
+    co_return;
+}
 
 Routine waitThenFail(std::string* trace) {
     *trace += "inner ";

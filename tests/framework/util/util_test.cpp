@@ -57,10 +57,12 @@ TEST_F(UtilScript, ConvertsNumbersAndTexts) {
 
 TEST_F(UtilScript, StoresBooleansAsTextsAndRefusesNil) {
     const LogCapture log;
-    lua.doString("Util.SetBoolPrefs('flag', false) Util.SetStringPrefs('name', 'Ada') Util.SetStringPrefs('name', 'nil')");
+    lua.doString(
+        "Util.SetBoolPrefs('flag', false) Util.SetStringPrefs('name', 'Ada') Util.SetStringPrefs('name', 'nil')");
 
-    EXPECT_EQ(lua.eval("Util.GetStringPrefs('flag', ''), Util.GetBoolPrefs('flag', true), Util.GetBoolPrefs('none', true)"),
-              "False, false, true");
+    EXPECT_EQ(
+        lua.eval("Util.GetStringPrefs('flag', ''), Util.GetBoolPrefs('flag', true), Util.GetBoolPrefs('none', true)"),
+        "False, false, true");
     EXPECT_EQ(lua.eval("Util.GetStringPrefs('name', '')"), "Ada");
     EXPECT_THAT(log.errors, ElementsAre("save value is nil, key: name"));
     EXPECT_THAT(lua.errorOf("Util.GetBoolPrefs('name', true)"), HasSubstr("Ada"));
@@ -68,8 +70,9 @@ TEST_F(UtilScript, StoresBooleansAsTextsAndRefusesNil) {
 
 TEST_F(UtilScript, OnlyLogErrorWritesAnError) {
     const LogCapture log;
-    lua.doString("Util.TLogError('trace') Util.LogError('error') Util.Log(nil) Util.ZQV_Log('off') "
-                 "AppConst.DebugMode_ZQV = true Util.ZQV_Log(12)");
+    lua.doString(
+        "Util.TLogError('trace') Util.LogError('error') Util.Log(nil) Util.ZQV_Log('off') "
+        "AppConst.DebugMode_ZQV = true Util.ZQV_Log(12)");
     EXPECT_THAT(log.lines, ElementsAre("trace", "error", "", "12"));
     EXPECT_THAT(log.errors, ElementsAre("error"));
 }
@@ -113,8 +116,8 @@ TEST(LaunchEvents, EachProgressLevelIsPostedOnceAndBadEventsNever) {
         const bool isInfo = form.at(0).second == "AppInfo";
         events.push_back(form.at(0).second + " " + form.back().first + (isInfo ? "" : " " + form.back().second));
     }
-    EXPECT_THAT(events, UnorderedElementsAre("AppInfo 操作系统", "StartProgress Progress 10", "StartProgress Progress 30",
-                                             "last a&b c=d"));
+    EXPECT_THAT(events, UnorderedElementsAre("AppInfo 操作系统", "StartProgress Progress 10",
+                                             "StartProgress Progress 30", "last a&b c=d"));
     EXPECT_THAT(log.errors, ElementsAre("参数数量错误", "参数数量错误"));
 }
 
