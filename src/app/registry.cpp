@@ -22,6 +22,8 @@
 #include "resources/update/types.h"
 #include "sequences/nodes/types.h"
 #include "sequences/script/bindings.h"
+#include "sequences/training/bindings.h"
+#include "sequences/training/types.h"
 #include "ui/events/bindings.h"
 #include "ui/events/types.h"
 
@@ -32,6 +34,7 @@ void bindAll(LuaState& lua) {
     bindEngine(lua);
     bindMatch(lua);
     bindMatchScript(lua);
+    bindTraining(lua);
     bindConfig(lua);
     bindUtil(lua);
     bindLogging(lua);
@@ -56,6 +59,7 @@ void registerAllTypes() {
     registerUpdateTypes();
     registerEventTypes();
     registerMatchTypes();
+    registerTrainingTypes();
     registerNodeTypes();
     registerLaunchTypes();
     LuaManager::setBinder(bindAll);

@@ -7,6 +7,7 @@
 #include "framework/scripting/lua_calls.h"
 #include "framework/scripting/lua_file_utils.h"
 #include "framework/scripting/lua_manager.h"
+#include "framework/scripting/mono_actor.h"
 #include "framework/scripting/scene_helper_bindings.h"
 #include "framework/scripting/timer_manager.h"
 #include "framework/scripting/waiting_time_to_callbak.h"
@@ -114,6 +115,14 @@ int pullDestroyed(lua_State* state) {
     return 1;
 }
 
+void bindContacts(LuaState& lua) {
+    lua.bindClass<MonoActor>("MonoActor")
+        .field("mSyncFsm", &MonoActor::mSyncFsm)
+        .field("ToPathId", &MonoActor::ToPathId)
+        .field("nowWayPoint", &MonoActor::nowWayPoint)
+        .field("toWayPoint", &MonoActor::toWayPoint);
+}
+
 void bindObjectHandles(LuaState& lua) {
     lua.bindClass<GameObjectManager, Manager>("GameObjectManager")
         .function("BindObj", &GameObjectManager::BindObj)
@@ -133,6 +142,7 @@ void bindScripting(LuaState& lua) {
     bindLuaManager(lua);
     bindLoader(lua);
     bindTimers(lua);
+    bindContacts(lua);
     bindObjectHandles(lua);
 }
 
