@@ -26,6 +26,8 @@
 #include "sequences/training/types.h"
 #include "ui/events/bindings.h"
 #include "ui/events/types.h"
+#include "ui/sound/bindings.h"
+#include "ui/sound/types.h"
 
 namespace Tarvik {
 namespace {
@@ -44,6 +46,7 @@ void bindAll(LuaState& lua) {
     bindResources(lua);
     bindUpdate(lua);
     bindEvents(lua);
+    bindSound(lua);
     bindLaunch(lua);
 }
 
@@ -58,6 +61,7 @@ void registerAllTypes() {
     registerResourceTypes();
     registerUpdateTypes();
     registerEventTypes();
+    registerSoundTypes();
     registerMatchTypes();
     registerTrainingTypes();
     registerNodeTypes();

@@ -4,6 +4,7 @@
 #include "engine/animation/types.h"
 #include "engine/assets/bindings.h"
 #include "engine/assets/types.h"
+#include "engine/audio/bindings.h"
 #include "engine/audio/types.h"
 #include "engine/core/bindings.h"
 #include "engine/graphics/bindings.h"
@@ -36,6 +37,7 @@ void bindEngine(LuaState& lua) {
     bindScene(lua);
     bindAssets(lua);
     bindAnimation(lua);
+    bindAudio(lua);
     bindUi(lua);
     bindInput(lua);
     bindGraphics(lua);

@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "framework/util/lua_helper.h"
 #include "match/pitch/soccer_pitch.h"
 #include "sequences/nodes/player_node.h"
 #include "sequences/nodes/types.h"
 #include "sequences/script/soccer_game_network.h"
+#include "ui/sound/sound_manager.h"
 
 namespace Tarvik {
 namespace {
@@ -150,6 +152,25 @@ struct DisplaySkillAction final : PlayerNode {
     }
 };
 
+struct PlayAudioOnceAction final : TreeNode {
+    AssetRef<AudioClip> clip;
+    float volumeScale = 1.0f;
+
+    static void Describe(Fields<PlayAudioOnceAction>& fields) {
+        fields.add("clip", &PlayAudioOnceAction::clip).add("volumeScale", &PlayAudioOnceAction::volumeScale);
+    }
+
+    TaskStatus OnUpdate() override {
+        LuaHelper::GetSoundManager()->PlayOneShot(clip.get(), volumeScale, /*isVoice=*/false, nullptr);
+        return TaskStatus::Success;
+    }
+
+    void OnReset() override {
+        clip = nullptr;
+        volumeScale = 1.0f;
+    }
+};
+
 }  // namespace
 
 void registerCommentaryActions() {
@@ -160,6 +181,7 @@ void registerCommentaryActions() {
     Types::add<AddAbilityFeedbackAction, TreeNode>("AddAbilityFeedbackAction");
     Types::add<DisplayAttributeFeedbackAction, TreeNode>("DisplayAttributeFeedbackAction");
     Types::add<DisplaySkillAction, PlayerNode>("DisplaySkillAction");
+    Types::add<PlayAudioOnceAction, TreeNode>("PlayAudioOnceAction");
 }
 
 }  // namespace Tarvik
