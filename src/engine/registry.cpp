@@ -7,10 +7,12 @@
 #include "engine/audio/bindings.h"
 #include "engine/audio/types.h"
 #include "engine/core/bindings.h"
+#include "engine/device/bindings.h"
 #include "engine/graphics/bindings.h"
 #include "engine/graphics/types.h"
 #include "engine/input/bindings.h"
 #include "engine/input/types.h"
+#include "engine/net/bindings.h"
 #include "engine/physics/types.h"
 #include "engine/scene/bindings.h"
 #include "engine/scene/types.h"
@@ -36,6 +38,8 @@ void bindEngine(LuaState& lua) {
     bindCore(lua);
     bindScene(lua);
     bindAssets(lua);
+    bindNet(lua);
+    bindDevice(lua);
     bindAnimation(lua);
     bindAudio(lua);
     bindUi(lua);

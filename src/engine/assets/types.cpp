@@ -23,7 +23,11 @@ AssetRef<Asset> readParameters(const DataNode& data) {
     const TypeInfo* type = Types::find(typeName.asString());
     if (!type || !type->derivesFrom(Types::of<Asset>()))
         typeName.fail("no asset type is called " + typeName.asString());
-    return data.asAsset(*type);
+
+    const AssetRef<Asset> asset = static_cast<Asset*>(type->create().get());
+    type->readFields(*asset, data, {"type"});
+    asset->OnLoaded();
+    return asset;
 }
 
 }  // namespace

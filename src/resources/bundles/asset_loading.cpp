@@ -1,8 +1,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "engine/animation/animator.h"
 #include "engine/assets/bundle.h"
-#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "framework/config/app_const.h"
@@ -108,7 +108,7 @@ void ResourceManager::LoadPrefabAsync(const std::string& assetName, const std::s
 }
 
 void ResourceManager::LoadRuntimeAnimatorController(const std::string& assetName, const std::string& path,
-                                                    OnAsset<Asset> func) {
+                                                    OnAsset<AnimatorController> func) {
     if (AppConst::DebugMode) return LoadPrefabLocal(path + assetName + ".controller");
     if (const auto address = controllerAddress(assetName)) LoadAsset(address->bundle, address->asset, std::move(func));
 }

@@ -1,0 +1,141 @@
+#include "engine/assets/bundle.h"
+
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/built_in.h"
+#include "engine/assets/bundle_file.h"
+#include "engine/assets/raw_assets.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/files.h"
+#include "engine/scene/application.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "support/frames.h"
+#include "support/log_capture.h"
+#include "support/paths.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+using testing::HasSubstr;
+
+struct Tuning final : Asset {
+    float speed = 1;
+    AssetRef<TextAsset> note;
+    AssetRef<Tuning> next;
+
+    static void Describe(Fields<Tuning>& fields) {
+        fields.add("speed", &Tuning::speed).add("note", &Tuning::note).add("next", &Tuning::next);
+    }
+};
+
+std::string writeBundle(const std::string& name, std::vector<ZipEntry> entries) {
+    const std::string path = Application::streamingAssetsPath() + "/" + name;
+    Files::write(path, BundleFile::pack(name, std::move(entries)));
+    return path;
+}
+
+TEST(Bundles, ShareAssetsByNameAndTypeUntilClosed) {
+    const std::string path = writeBundle("a", {{"assets/Intro.txt", "words"}, {"assets/Intro.mp4", "film"}});
+    Ref<Bundle> bundle = Bundle::open(path);
+    const auto kept = bundle->load<TextAsset>("INTRO");
+    EXPECT_EQ(bundle->load<TextAsset>("assets/intro.txt").get(), kept.get());
+    EXPECT_EQ(bundle->load<VideoClip>("intro")->bytes(), "film");
+    EXPECT_FALSE(bundle->load<AudioClip>("intro"));
+    bundle->close(false);
+    EXPECT_FALSE(bundle);
+    EXPECT_EQ(kept->text(), "words");
+
+    bundle = Bundle::open("file://" + path);
+    bundle->load<TextAsset>("intro")->unload();
+    const auto doomed = bundle->load<TextAsset>("intro");
+    EXPECT_EQ(doomed->text(), "words");
+    bundle->close(true);
+    EXPECT_FALSE(doomed);
+}
+
+TEST(Bundles, ResolveReferencesAndNameTheBadOnes) {
+    Types::add<Tuning, Asset>("Tuning");
+    writeBundle("builtin.pelorax", {{"builtin/texts/note.txt", "built in"}});
+    const std::string other = writeBundle("b", {{"assets/b.asset", R"({"type": "Tuning", "note": "builtin/texts/note.txt"})"}});
+    Bundle& bundle =
+        Bundle::open(writeBundle("a", {{"assets/a.asset", R"({"type": "Tuning", "speed": 3, "next": "assets/b.asset"})"},
+                                       {"assets/loop.asset", R"({"type": "Tuning", "next": "assets/loop.asset"})"},
+                                       {"assets/odd.asset", R"({"type": "Transform"})"}}));
+
+    EXPECT_THAT(errorOf([&] { bundle.load<Tuning>("a"); }), HasSubstr("assets/a.asset: next: there is no Tuning"));
+    EXPECT_THAT(errorOf([&] { bundle.load<Tuning>("loop"); }), HasSubstr("lead back to itself"));
+    EXPECT_THAT(errorOf([&] { bundle.load<Tuning>("odd"); }), HasSubstr("no asset type is called Transform"));
+
+    Bundle::open(other);
+    const auto tuning = bundle.load<Tuning>("a");
+    EXPECT_EQ(tuning->speed, 3);
+    EXPECT_EQ(tuning->next->note->text(), "built in");
+    EXPECT_EQ(tuning->next->note.get(), BuiltIn::load<TextAsset>("texts/note").get());
+}
+
+TEST(Bundles, ScenesGoBeforeTheBuiltInOnesWhileOpen) {
+    writeBundle("builtin.pelorax", {{"builtin/login.scene", R"({"objects": [{"name": "Shipped"}]})"}});
+    Bundle& bundle = Bundle::open(writeBundle("a", {{"assets/login.scene", R"({"objects": [{"name": "Updated"}]})"}}));
+    ASSERT_TRUE(BuiltIn::bundle());
+    Scenes::load("login");
+    EXPECT_TRUE(SceneObject::find("Updated"));
+    bundle.close(false);
+    Scenes::load("login");
+    EXPECT_TRUE(SceneObject::find("Shipped"));
+}
+
+TEST(Bundles, DamageAnywhereIsAnErrorThatNamesTheFileOrIsHarmless) {
+    const std::string path = writeBundle("a", {{"assets/a.txt", "some words to keep"}});
+    const std::string whole = Files::read(path);
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        Files::write(path, whole.substr(0, at));
+        EXPECT_THAT(errorOf([&] { Bundle::open(path); }), HasSubstr(path)) << "cut at " << at;
+
+        std::string flipped = whole;
+        flipped[at] = static_cast<char>(~flipped[at]);
+        Files::write(path, flipped);
+        const std::string error =
+            errorOf([&] { EXPECT_EQ(Bundle::open(path).load<TextAsset>("a")->text(), "some words to keep") << at; });
+        EXPECT_THAT(error, testing::AnyOf("", HasSubstr(path))) << "flipped at " << at;
+    }
+}
+
+TEST(Bundles, LoadBesideTheFrameAndForgetUnusedAssets) {
+    Application::host().fast = false;
+    const auto opening = Bundle::openAsync(writeBundle("a", {{"assets/a.txt", "a"}, {"assets/b.txt", "b"}}));
+    EXPECT_FALSE(opening->isDone());
+    ASSERT_TRUE(waitUntil([&] { return opening->isDone(); }));
+    const auto loading = opening->bundle()->loadAsync("a", Types::of<TextAsset>());
+    ASSERT_TRUE(waitUntil([&] { return loading->isDone(); }));
+    const AssetRef<Asset> used = loading->asset();
+    const Ref<TextAsset> unused = opening->bundle()->load<TextAsset>("b").get();
+
+    Bundle::reclaimMemory();
+    runFrames(2);
+    EXPECT_EQ(opening->bundle()->load<TextAsset>("a").get(), used.get());
+    EXPECT_FALSE(unused);
+}
+
+TEST(AudioClips, KnowTheirShapeAndRefuseDamage) {
+    const std::string ogg = Files::read(sourcePath("tests/engine/assets/beep.ogg"));
+    Bundle& bundle = Bundle::open(writeBundle(
+        "a", {{"assets/beep.ogg", ogg}, {"assets/cut.ogg", ogg.substr(0, ogg.size() - 9)}, {"assets/odd.ogg", "text"}}));
+
+    const auto clip = bundle.load<AudioClip>("beep");
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_EQ(clip->sampleRate(), 8000);
+    EXPECT_NEAR(clip->length(), 0.5f, 0.001f);
+    const auto samples = clip->decodeSamples();
+    EXPECT_EQ(samples.size(), clip->frameCount() * 2);
+    EXPECT_NEAR(std::ranges::max(samples), 16384, 4000);  // a sine at half volume
+
+    EXPECT_THAT(errorOf([&] { bundle.load<AudioClip>("cut"); }), HasSubstr("assets/cut.ogg"));
+    EXPECT_THAT(errorOf([&] { bundle.load<AudioClip>("odd"); }), HasSubstr("assets/odd.ogg"));
+}
+
+}  // namespace

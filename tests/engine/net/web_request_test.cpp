@@ -1,0 +1,119 @@
+#include "engine/net/web_request.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "engine/core/files.h"
+#include "support/frames.h"
+#include "support/log_capture.h"
+#include "support/scripted_server.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+using testing::HasSubstr;
+
+std::shared_ptr<WebRequest> finished(std::shared_ptr<WebRequest> request) {
+    request->send();
+    EXPECT_TRUE(waitUntil([&] { return request->isDone(); }));
+    return request;
+}
+
+/// Promises ten bytes, sends four, and falls silent.
+void answerPartly(ScriptedServer& server, const std::string& path) {
+    server.on(path, [&server](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(10, "text/plain", [&server](std::size_t, std::size_t, httplib::DataSink& sink) {
+            sink.write("part", 4);
+            return server.pause();
+        });
+    });
+}
+
+TEST(WebRequests, SendRangesAndFormsOverOneConnection) {
+    ScriptedServer server;
+    const TempFolder files;
+    files.write("digits", "0123456789");
+    server.serveFolder("/files", files.path());
+    server.reply("/log", "\xEF\xBB\xBFok");
+
+    const auto range = WebRequest::get(server.url("/files/digits"));
+    range->setHeader("Range", "bytes=2-4");
+    EXPECT_EQ(finished(range)->data(), "234");
+    EXPECT_EQ(range->status(), 206);
+    EXPECT_EQ(range->responseHeader("Content-Range"), "bytes 2-4/10");
+
+    const WebFields fields = {{"平台", "a&b=c d"}, {"action", "+"}};
+    EXPECT_EQ(finished(WebRequest::postForm(server.url("/log"), fields))->text(), "ok");
+    const auto asked = server.requests();
+    EXPECT_EQ(asked.at(1).form(), fields);
+    EXPECT_EQ(asked.at(1).headers.at("content-type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(asked.at(0).headers.at("remote_port"), asked.at(1).headers.at("remote_port"));
+}
+
+TEST(WebRequests, TellHttpErrorsFromNetworkErrors) {
+    ScriptedServer server;
+    server.stall("/silent");
+    server.on("/away", [](const auto&, httplib::Response& response) { response.set_redirect("file:///etc/passwd"); });
+
+    const auto missing = finished(WebRequest::get(server.url("/missing")));
+    EXPECT_TRUE(missing->isHttpError() && !missing->isNetworkError());
+    EXPECT_THAT(missing->error(), HasSubstr("404"));
+
+    for (const std::string& url : {server.url("/silent"), server.url("/away"), std::string("file:///no/such"), std::string()}) {
+        const auto request = WebRequest::get(url);
+        request->setTimeout(0.2);
+        EXPECT_TRUE(finished(request)->isNetworkError()) << url;
+        EXPECT_EQ(request->data(), "");
+    }
+
+    const auto forged = WebRequest::get(server.url("/"));
+    forged->setHeader("A", "b\r\nHost: elsewhere");
+    EXPECT_THAT(errorOf([&] { forged->send(); }), HasSubstr("line break"));
+}
+
+TEST(WebRequests, KeepWhatArrivedBeforeAnAbort) {
+    ScriptedServer server;
+    answerPartly(server, "/slow");
+    const auto request = WebRequest::get(server.url("/slow"));
+    request->send();
+    ASSERT_TRUE(waitUntil([&] { return request->downloadedBytes() == 4; }));
+    EXPECT_FLOAT_EQ(request->progress(), 0.4f);
+    request->abort();
+    ASSERT_TRUE(waitUntil([&] { return request->isDone(); }));
+    EXPECT_TRUE(request->isNetworkError());
+    EXPECT_EQ(request->data(), "part");
+}
+
+TEST(WebRequests, ReadLocalFilesInOneFrame) {
+    const TempFolder files;
+    const std::string path = files.write("a b.txt", "local");
+    for (const std::string& address : {path, "file://" + path, "file://" + files.path() + "/a%20b.txt"}) {
+        const auto request = WebRequest::get(address);
+        request->send();
+        EXPECT_FALSE(request->isDone());
+        runFrames();
+        EXPECT_EQ(request->text(), "local") << address;
+    }
+}
+
+TEST(Transfers, ReplaceAFileOnlyWithAWholeAnswer) {
+    ScriptedServer server;
+    answerPartly(server, "/slow");
+    server.reply("/good", "new");
+    const TempFolder files;
+    const std::string path = files.write("saved", "old");
+
+    using enum Transfer::Outcome;
+    for (const auto& [route, outcome, saved] :
+         {std::tuple{"/slow", TimedOut, "old"}, {"/missing", HttpError, "old"}, {"/good", Success, "new"}}) {
+        const auto transfer = Transfer::start({.url = server.url(route), .stallTimeout = outcome == TimedOut ? 0.2 : 0, .saveTo = path});
+        ASSERT_TRUE(waitUntil([&] { return transfer->isDone(); }));
+        EXPECT_EQ(transfer->outcome(), outcome);
+        EXPECT_EQ(Files::read(path), saved);
+        EXPECT_FALSE(Files::isFile(path + ".part"));
+    }
+}
+
+}  // namespace
