@@ -40,13 +40,15 @@ TEST(Packer, NamesBundlesDerivesDependenciesAndListsWhatCanBeUpdated) {
     content.write("files/Language.txt", "1\tone");
     content.pack();
 
-    EXPECT_THAT(listedFiles(), UnorderedElementsAre("StreamingAssets", "ui/menu.pelorax", "parts.pelorax", "notes.pelorax",
-                                                    "lua/lua32/lua.pelorax", "lua/lua64/lua.pelorax", "Language.txt"));
+    EXPECT_THAT(listedFiles(),
+                UnorderedElementsAre("StreamingAssets", "ui/menu.pelorax", "parts.pelorax", "notes.pelorax",
+                                     "lua/lua32/lua.pelorax", "lua/lua64/lua.pelorax", "Language.txt"));
     EXPECT_EQ(Files::read(packageFolder() + "/VersionCode.txt"), "1.0.0");
     EXPECT_EQ(Files::read(packageFolder() + "/Tarvik/Lua/Logic/Game.lua"), "return 1");
 
     std::vector<std::string> dependencies;
-    const auto manifest = Bundle::open(packageFolder() + "/StreamingAssets").load<BundleManifest>("AssetBundleManifest");
+    const auto manifest =
+        Bundle::open(packageFolder() + "/StreamingAssets").load<BundleManifest>("AssetBundleManifest");
     for (const auto& bundle : manifest->bundles)
         for (const std::string& needed : bundle.dependencies) dependencies.push_back(bundle.name + " > " + needed);
     EXPECT_THAT(dependencies, ElementsAre("ui/menu.pelorax > parts.pelorax"));

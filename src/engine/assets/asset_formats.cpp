@@ -47,17 +47,6 @@ void addJson(const TypeInfo& type, std::string extension, JsonReader read) {
          [read](AssetFile& file) { return read(DataNode::parse(file.bytes, file.path, file.assets)); }});
 }
 
-void addBuiltIn(const TypeInfo& type, std::string name, std::function<AssetRef<Asset>()> make) {
-    addBuiltIns(type, [name, make, kept = AssetRef<Asset>()](std::string_view wanted) mutable -> AssetRef<Asset> {
-        if (wanted != name) return nullptr;
-        if (!kept) {
-            kept = make();
-            kept->setName(name);
-        }
-        return kept;
-    });
-}
-
 void addBuiltIns(const TypeInfo& type, Lookup find) {
     families().push_back({&type, std::move(find)});
 }

@@ -2,11 +2,11 @@
 ///
 ///     AssetFormats::addBinary<Texture>(".png", [](AssetFile& file) { return Texture::decode(file.bytes); });
 ///     AssetFormats::addBinary<Sprite>(".png", [](AssetFile& file) { return makeAsset<Sprite>(file.as<Texture>()); });
-///     AssetFormats::addJson<Material>(".material");
-///     AssetFormats::addBuiltIn<Mesh>("cube", makeCube);
+///     AssetFormats::addJson<TreeAsset>(".tree");
+///     AssetFormats::addBuiltIns<Mesh>(Mesh::primitive);
 ///
 /// Any asset with a field list can also be written as an ".asset" file, whose "type" names its class.
-/// The loader gives an asset its name, and puts the file's path into what a decoder throws.
+/// The loader names a nameless asset after its file, and puts the file's path into what a decoder throws.
 #pragma once
 
 #include <functional>
@@ -47,7 +47,6 @@ using Lookup = std::function<AssetRef<Asset>(std::string_view name)>;
 
 void add(AssetFormat format);
 void addJson(const TypeInfo& type, std::string extension, JsonReader read);
-void addBuiltIn(const TypeInfo& type, std::string name, std::function<AssetRef<Asset>()> make);
 void addBuiltIns(const TypeInfo& type, Lookup find);
 
 /// A format that refers to no other file.
@@ -62,13 +61,7 @@ void addJson(std::string extension, JsonReader read = nullptr) {
     addJson(Types::of<T>(), std::move(extension), std::move(read));
 }
 
-/// An asset that content refers to by a bare name. It is made when first needed, and kept.
-template <class T>
-void addBuiltIn(std::string name, std::function<AssetRef<Asset>()> make) {
-    addBuiltIn(Types::of<T>(), std::move(name), std::move(make));
-}
-
-/// The same for a family that keeps its own table; `find` answers null for a name it does not know.
+/// Assets that content refers to by a bare name; `find` answers null for a name it does not know.
 template <class T>
 void addBuiltIns(Lookup find) {
     addBuiltIns(Types::of<T>(), std::move(find));

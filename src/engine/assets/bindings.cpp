@@ -8,10 +8,12 @@
 namespace Engine {
 
 void bindAssets(LuaState& lua) {
-    lua.bindClass<Bundle>("Engine.Bundle").property("name", &Bundle::name)
+    lua.bindClass<Bundle>("Engine.Bundle")
+        .property("name", &Bundle::name)
         .property("assetPaths", &Bundle::assetPaths)
         .function("open", &Bundle::open)
-        .method("load", [](Bundle& self, std::string_view name, std::string_view type) { return self.load(name, Types::get(type)); })
+        .method("load", [](Bundle& self, std::string_view name,
+                           std::string_view type) { return self.load(name, Types::get(type)); })
         .method("close", &Bundle::close);
     lua.bindClass<TextAsset>("Engine.TextAsset")
         .property("text", &TextAsset::text)

@@ -127,7 +127,7 @@ AssetRef<Asset> Bundle::decode(const Reading& reading, std::string bytes) {
     try {
         AssetFile file{path, std::move(bytes), std::make_shared<Resolver>(*this)};
         const AssetRef<Asset> asset = reading.second->decode(file);
-        asset->setName(std::string(PackageLayout::assetNameOf(path)));
+        if (asset->name().empty()) asset->setName(std::string(PackageLayout::assetNameOf(path)));
         return loaded_[reading] = asset;
     } catch (const Error& error) {
         if (std::string_view(error.what()).starts_with(path)) throw;

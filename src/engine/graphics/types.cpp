@@ -1,5 +1,6 @@
 #include "engine/graphics/types.h"
 
+#include "engine/assets/asset_formats.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/particle_system.h"
@@ -8,6 +9,21 @@
 #include "engine/scene/fields.h"
 
 namespace Engine {
+namespace {
+
+void registerFormats() {
+    for (const char* picture : {".png", ".jpg", ".jpeg"}) {
+        AssetFormats::addBinary<Texture>(picture, [](AssetFile& file) { return Texture::decode(file.bytes); });
+        AssetFormats::addBinary<Sprite>(picture, [](AssetFile& file) { return makeAsset<Sprite>(file.as<Texture>()); });
+    }
+    for (const char* font : {".ttf", ".otf"})
+        AssetFormats::addBinary<Font>(font, [](AssetFile& file) { return makeAsset<Font>(std::move(file.bytes)); });
+    AssetFormats::addBinary<Shader>(".shader", [](AssetFile& file) { return Shader::add(file.bytes); });
+    AssetFormats::addBuiltIns<Mesh>(Mesh::primitive);
+    AssetFormats::addBuiltIns<Shader>(Shader::find);
+}
+
+}  // namespace
 
 void registerGraphicsTypes() {
     Types::add<Texture, Asset>("Texture");
@@ -17,6 +33,7 @@ void registerGraphicsTypes() {
     Types::add<Material, Asset>("Material");
     Types::add<Mesh, Asset>("Mesh");
     Types::add<Font, Asset>("Font");
+    registerFormats();
 
     Types::add<Camera, Component>("Camera");
     Types::add<ImageEffect, Component>("ImageEffect");

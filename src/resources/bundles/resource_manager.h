@@ -96,7 +96,8 @@ public:
     void LoadPrefab(const std::string& abName, const std::string& assetName, OnAsset<ObjectTemplate> func);
     void LoadPrefabAsync(const std::string& assetName, const std::string& path, OnAsset<ObjectTemplate> func);
     /// `assetName` is "bundle/asset", with or without an extension.
-    void LoadRuntimeAnimatorController(const std::string& assetName, const std::string& path, OnAsset<AnimatorController> func);
+    void LoadRuntimeAnimatorController(const std::string& assetName, const std::string& path,
+                                       OnAsset<AnimatorController> func);
     void LoadShader(const std::string& shaderName, const LuaFunction& func);
     AssetRef<Shader> LoadShader(const std::string& shaderName) const;
 

@@ -16,9 +16,10 @@ void bindPools(LuaState& lua) {
     lua.bindClass<Pools, Manager>("Tarvik.ObjectPoolManager")
         .method("CreatePool", [](Pools& self, const std::string& name, std::int32_t initSize, std::int32_t maxSize,
                                  SceneObject& prefab) { return self.CreatePool(name, initSize, maxSize, prefab); })
-        .method("CreatePool",
-                [](Pools& self, const std::string& name, std::int32_t initSize, std::int32_t maxSize,
-                   const ObjectTemplate& prefab) { return self.CreatePool(name, initSize, maxSize, prefab.instantiate()); })
+        .method(
+            "CreatePool",
+            [](Pools& self, const std::string& name, std::int32_t initSize, std::int32_t maxSize,
+               const ObjectTemplate& prefab) { return self.CreatePool(name, initSize, maxSize, prefab.instantiate()); })
         .method("GetPool", [](Pools& self, const std::string& name) { return self.GetPool(name); })
         .method("Get", [](Pools& self, const std::string& name) { return self.Get(name); })
         .method("Release", [](Pools& self, const std::string& name, SceneObject& go) { self.Release(name, go); });

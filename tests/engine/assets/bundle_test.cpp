@@ -61,11 +61,12 @@ TEST(Bundles, ShareAssetsByNameAndTypeUntilClosed) {
 TEST(Bundles, ResolveReferencesAndNameTheBadOnes) {
     Types::add<Tuning, Asset>("Tuning");
     writeBundle("builtin.pelorax", {{"builtin/texts/note.txt", "built in"}});
-    const std::string other = writeBundle("b", {{"assets/b.asset", R"({"type": "Tuning", "note": "builtin/texts/note.txt"})"}});
-    Bundle& bundle =
-        Bundle::open(writeBundle("a", {{"assets/a.asset", R"({"type": "Tuning", "speed": 3, "next": "assets/b.asset"})"},
-                                       {"assets/loop.asset", R"({"type": "Tuning", "next": "assets/loop.asset"})"},
-                                       {"assets/odd.asset", R"({"type": "Transform"})"}}));
+    const std::string other =
+        writeBundle("b", {{"assets/b.asset", R"({"type": "Tuning", "note": "builtin/texts/note.txt"})"}});
+    Bundle& bundle = Bundle::open(
+        writeBundle("a", {{"assets/a.asset", R"({"type": "Tuning", "speed": 3, "next": "assets/b.asset"})"},
+                          {"assets/loop.asset", R"({"type": "Tuning", "next": "assets/loop.asset"})"},
+                          {"assets/odd.asset", R"({"type": "Transform"})"}}));
 
     EXPECT_THAT(errorOf([&] { bundle.load<Tuning>("a"); }), HasSubstr("assets/a.asset: next: there is no Tuning"));
     EXPECT_THAT(errorOf([&] { bundle.load<Tuning>("loop"); }), HasSubstr("lead back to itself"));
@@ -124,7 +125,8 @@ TEST(Bundles, LoadBesideTheFrameAndForgetUnusedAssets) {
 TEST(AudioClips, KnowTheirShapeAndRefuseDamage) {
     const std::string ogg = Files::read(sourcePath("tests/engine/assets/beep.ogg"));
     Bundle& bundle = Bundle::open(writeBundle(
-        "a", {{"assets/beep.ogg", ogg}, {"assets/cut.ogg", ogg.substr(0, ogg.size() - 9)}, {"assets/odd.ogg", "text"}}));
+        "a",
+        {{"assets/beep.ogg", ogg}, {"assets/cut.ogg", ogg.substr(0, ogg.size() - 9)}, {"assets/odd.ogg", "text"}}));
 
     const auto clip = bundle.load<AudioClip>("beep");
     EXPECT_EQ(clip->channels(), 2);

@@ -61,7 +61,8 @@ TEST(WebRequests, TellHttpErrorsFromNetworkErrors) {
     EXPECT_TRUE(missing->isHttpError() && !missing->isNetworkError());
     EXPECT_THAT(missing->error(), HasSubstr("404"));
 
-    for (const std::string& url : {server.url("/silent"), server.url("/away"), std::string("file:///no/such"), std::string()}) {
+    for (const std::string& url :
+         {server.url("/silent"), server.url("/away"), std::string("file:///no/such"), std::string()}) {
         const auto request = WebRequest::get(url);
         request->setTimeout(0.2);
         EXPECT_TRUE(finished(request)->isNetworkError()) << url;
@@ -108,7 +109,8 @@ TEST(Transfers, ReplaceAFileOnlyWithAWholeAnswer) {
     using enum Transfer::Outcome;
     for (const auto& [route, outcome, saved] :
          {std::tuple{"/slow", TimedOut, "old"}, {"/missing", HttpError, "old"}, {"/good", Success, "new"}}) {
-        const auto transfer = Transfer::start({.url = server.url(route), .stallTimeout = outcome == TimedOut ? 0.2 : 0, .saveTo = path});
+        const auto transfer =
+            Transfer::start({.url = server.url(route), .stallTimeout = outcome == TimedOut ? 0.2 : 0, .saveTo = path});
         ASSERT_TRUE(waitUntil([&] { return transfer->isDone(); }));
         EXPECT_EQ(transfer->outcome(), outcome);
         EXPECT_EQ(Files::read(path), saved);

@@ -32,7 +32,8 @@ protected:
         lua.globals().set("res", &manager);
         content.write("assets/ui/Base.prefab", R"({"name": "Base"})");
         for (const char* name : {"A", "B"})
-            content.write(fmt::format("assets/ui/{}.prefab", name), R"({"name": "X", "template": "assets/ui/Base.prefab"})");
+            content.write(fmt::format("assets/ui/{}.prefab", name),
+                          fmt::format(R"({{"name": "{}", "template": "assets/ui/Base.prefab"}})", name));
         for (const char* name : {"one", "two"}) content.write(fmt::format("assets/t/texts.bundle/{}.txt", name), name);
     }
 
@@ -47,7 +48,8 @@ protected:
     }
 
     void ask(const char* bundle, const char* asset) {
-        manager.LoadAsset<Asset>(bundle, asset, [this](const AssetRef<Asset>& got) { answers.push_back(got ? got->name() : "null"); });
+        manager.LoadAsset<Asset>(bundle, asset,
+                                 [this](const AssetRef<Asset>& got) { answers.push_back(got ? got->name() : "null"); });
     }
 
     void load(const char* name) {
@@ -76,7 +78,7 @@ TEST_F(Resources, ResolveNamesThroughTheManifest) {
     EXPECT_EQ(manager.GetRealAssetPath("No/Such"), "no/such.pelorax");
     EXPECT_EQ(lua.eval("unpack(res:GetAssetDependencies('ui/a.pelorax', {'first'}))"), "first, ui/base.pelorax");
     EXPECT_THAT(lua.errorOf("res:LoadPrefab('Nope', 'x', print)"), HasSubstr("Nope"));
-    EXPECT_THAT(log.errors, ElementsAre("GetRealAssetPath Error:>>nope.pelorax, 6"));
+    EXPECT_THAT(log.errors, ElementsAre("GetRealAssetPath Error:>>nope.pelorax, 5"));
 }
 
 TEST_F(Resources, ServeInOrderAndCountEachRequest) {
@@ -138,7 +140,8 @@ TEST_F(Resources, NeverHangOnAMissingOrCircularManifest) {
     EXPECT_THAT(log.errors, Contains("load assetbundle fail--->>>StreamingAssets"));
 
     content.pack();
-    Files::write(packageFolder() + "/StreamingAssets", BundleFile::pack("manifest", {{"AssetBundleManifest.manifest", R"({"bundles": [
+    Files::write(packageFolder() + "/StreamingAssets",
+                 BundleFile::pack("manifest", {{"AssetBundleManifest.manifest", R"({"bundles": [
         {"name": "ui/a.pelorax", "dependencies": ["ui/base.pelorax"]},
         {"name": "ui/base.pelorax", "dependencies": ["ui/a.pelorax"]},
         {"name": "ui/b.pelorax", "dependencies": ["b.pelorax"]}]})"}}));
@@ -177,7 +180,8 @@ TEST_F(Resources, LoadScenesAndPoolTemplatesForScripts) {
         res:LoadPrefabAsync('B', '', function(prefab) pools:CreatePool('b', 1, 1, prefab) end))");
     runFrames(20);
     EXPECT_EQ(lua.eval("seen, pools:Get('b').isActive"), "mineRoot, true");
-    EXPECT_THAT(log.errors, ElementsAre("load assetbundle fail--->>>scene/nowhere.pelorax", "OnLoadLevel--->>>scene/nowhere.pelorax"));
+    EXPECT_THAT(log.errors, ElementsAre("load assetbundle fail--->>>scene/nowhere.pelorax",
+                                        "OnLoadLevel--->>>scene/nowhere.pelorax"));
 }
 
 TEST_F(Resources, LoadPicturesFromBundlesAndTheWeb) {

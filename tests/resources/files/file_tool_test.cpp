@@ -19,7 +19,8 @@ TEST(FileTool, AFailedMoveLeavesTheDestinationAndIsRemembered) {
     const TempFolder at;
     const LogCapture log;
     const std::string kept = at.write("kept", "old");
-    EXPECT_TRUE(DeleteFile(at / "missing") && DeleteDirectory(at / "missing", true) && MoveFolder(at / "missing", at / "to"));
+    EXPECT_TRUE(DeleteFile(at / "missing") && DeleteDirectory(at / "missing", true) &&
+                MoveFolder(at / "missing", at / "to"));
     EXPECT_FALSE(LastException);
 
     EXPECT_FALSE(CopyFile(at / "missing", kept, true));
@@ -61,8 +62,9 @@ TEST(FileTool, CopiesMergesAndListsWholeTrees) {
 TEST(FileTool, DecodesTextByItsMark) {
     const TempFolder at;
     const std::pair<std::string, std::string> cases[] = {
-        {"\xEF\xBB\xBF", ""},        {"a\xFFz\xE7\x90", "a\uFFFDz\uFFFD"},  {"\xFF\xFE\x03\x74", "球"},
-        {"\xFE\xFF\xD8\x3C\xDF\xC6", "🏆"}, {"\xFF\xFE\0\0z\0\0\0"s, "z"},
+        {"\xEF\xBB\xBF", ""},          {"a\xFFz\xE7\x90", "a\uFFFDz\uFFFD"},
+        {"\xFF\xFE\x03\x74", "球"},    {"\xFE\xFF\xD8\x3C\xDF\xC6", "🏆"},
+        {"\xFF\xFE\0\0z\0\0\0"s, "z"},
     };
     for (const auto& [bytes, text] : cases) EXPECT_EQ(RreadAllText(at.write("text", bytes)), text);
     EXPECT_THAT(*ReadAllLines(at.write("lines", "a\r\n\nb\rc\n")), ElementsAre("a", "", "b", "c"));
