@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "engine/lua/binder.h"
+#include "engine/lua/looper.h"
+#include "engine/lua/routines.h"
+#include "engine/scene/scene_object.h"
+#include "support/frames.h"
+#include "support/log_capture.h"
+#include "support/lua_fixture.h"
+
+namespace Engine {
+namespace {
+
+using namespace Testing;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+enum class Side : std::int32_t { Left = 1, Right = 2 };
+
+struct Gate : Component {
+    std::int32_t width = 2;
+    Side side = Side::Left;
+};
+
+struct Turnstile final : Gate {
+    std::string pass(const std::string& who) const { return who + " passes"; }
+};
+
+struct Runtime : testing::Test {
+    Runtime() {
+        lua.bindEnum<Side>("Side", {{"Left", Side::Left}, {"Right", Side::Right}});
+        lua.bindClass<Gate>("Gate").field("width", &Gate::width).field("side", &Gate::side);
+        lua.bindClass<Turnstile, Gate>("Turnstile").method("pass", &Turnstile::pass);
+        lua.globals().set("gate", static_cast<Gate*>(&gate));
+    }
+
+    Script lua;
+    Turnstile& gate = SceneObject::create("gate").addComponent<Turnstile>();
+};
+
+TEST_F(Runtime, AnObjectIsOneValueOfItsMostDerivedClass) {
+    lua.globals().set("again", Ref<Component>(gate));
+    lua.doString("gate.width = 5 gate.side = Side.Right");
+    EXPECT_EQ(gate.width, 5);
+    EXPECT_EQ(gate.side, Side::Right);
+    EXPECT_EQ(lua.eval("rawequal(gate, again), gate:pass('Ann'), gate.sceneObject.name"), "true, Ann passes, gate");
+}
+
+TEST_F(Runtime, MisuseIsALuaErrorThatNamesTheMember) {
+    const struct {
+        const char* statement;
+        const char* member;
+    } cases[] = {
+        {"gate:pass({})", "Turnstile.pass"},
+        {"gate.pass('Ann')", "Turnstile.pass"},
+        {"gate:pass('a', 'b')", "Turnstile.pass"},
+        {"gate.width = 'wide'", "width"},
+        {"gate.width = 2^31", "width"},
+        {"gate.side = 7", "side"},
+        {"gate.height = 1", "height"},
+        {"return gate.height", "height"},
+        {"gate.transform = nil", "transform"},
+        {"gate.pass(gate.transform, 'Ann')", "Turnstile.pass"},
+    };
+    for (const auto& [statement, member] : cases) EXPECT_THAT(lua.errorOf(statement), HasSubstr(member)) << statement;
+
+    gate.sceneObject().destroyNow();
+    runFrames();
+    EXPECT_THAT(lua.errorOf("gate:pass('Ann')"), AllOf(HasSubstr("Turnstile.pass"), HasSubstr("destroyed")));
+    EXPECT_EQ(lua.eval("gate:isAlive()"), "false");
+}
+
+TEST_F(Runtime, OverloadsGoByCountAndKindAndLargeIntegersStayExact) {
+    lua.bindTable("T")
+        .function("f", [](std::int32_t) { return "number"; })
+        .function("f", [](const std::string&) { return "text"; })
+        .function("f", [](bool) { return "flag"; })
+        .function("f", [](const std::vector<float>& list) { return list.size(); })
+        .function("f", [](float, const Gate&) { return "two"; })
+        .function("next", [](std::int64_t value) { return value + 1; });
+    EXPECT_EQ(lua.eval("T.f(1), T.f('1'), T.f(false), T.f({1, 2, 3}), T.f(1, gate)"), "number, text, flag, 3, two");
+    EXPECT_EQ(lua.eval("T.next(41), T.next('9007199254740992')"), "42, 9007199254740993");
+    EXPECT_THAT(lua.errorOf("T.next(2^62)"), HasSubstr("T.next"));
+}
+
+TEST_F(Runtime, ErrorsCrossBothWaysWithTheirTracebackAndUnwindTheLocals) {
+    const auto witness = std::make_shared<int>();
+    lua.bindTable("T").function("relay", [&witness](const LuaFunction& function) {
+        const auto local = witness;
+        function.call();
+    });
+    try {
+        lua.doString("function innermost() error('deep') end T.relay(function() innermost() end)");
+        FAIL();
+    } catch (const LuaError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("deep"));
+        EXPECT_THAT(error.stackTrace(), HasSubstr("innermost"));
+    }
+    EXPECT_THAT(lua.errorOf("function again() T.relay(again) end again()"), testing::Not(""));
+    EXPECT_EQ(witness.use_count(), 1);
+}
+
+TEST_F(Runtime, ClosingWaitsForTheRunningCallAndLeavesHandlesInvalid) {
+    bool ranOn = false;
+    lua.bindTable("T").function("close", [this] { lua.close(); }).function("after", [&ranOn] { ranOn = true; });
+    lua.doString("function quit() T.close() T.after() end");
+    const LuaFunction quit = lua.findFunction("quit");
+    const LuaTable table = lua.newTable();
+
+    quit.call();
+    EXPECT_TRUE(std::exchange(ranOn, false));
+    EXPECT_FALSE(quit.isValid());
+    quit.call();
+    EXPECT_FALSE(ranOn);
+    EXPECT_THROW(table.length(), Error);
+}
+
+TEST_F(Runtime, ModulesComeThroughTheLoaderAndTheLibrariesAreThere) {
+    lua.setChunkLoader(
+        {[](const std::string& name) { return name == "a/b" ? std::optional<std::string>("return 7") : std::nullopt; },
+         [](const std::string& name) { return "\n\tnot in the box: " + name; }});
+    EXPECT_EQ(lua.eval("(require 'a.b')"), "7");
+    EXPECT_THAT(lua.errorOf("require 'a.c'"), HasSubstr("not in the box: a/c"));
+    EXPECT_EQ(
+        lua.eval(
+            "require('lpeg').P('ab'):match('abc'), require('cjson').encode({1}), (require('cjson.safe').decode('{')),"
+            "require('bit').band(6, 3), type(require('socket.core').tcp), (require('mime.core').b64('abc'))"),
+        "3, [1], nil, 2, function, YWJj");
+}
+
+TEST_F(Runtime, CoroutinesWaitOnTheFrameLoopThatAlsoCallsTheGlobals) {
+    const LogCapture log;
+    bindRoutines(lua, gate);
+    gate.sceneObject().addComponent<LuaLooper>(lua);
+    lua.doString(R"(
+        frames, steps, marks = 0, 0, {}
+        function OnFrame() frames = frames + 1 end
+        function OnPhysicsStep() steps = steps + 1 end
+        Engine.Routine.start(function(pause)
+            coroutine.yield()
+            marks[1] = frames
+            coroutine.yield(Engine.Seconds(pause))
+            marks[2] = frames
+            coroutine.yield(Engine.Routine.start(function() coroutine.yield(Engine.Until(function() return frames == 20 end)) end))
+            error("at last")
+        end, 0.5))");
+    runSeconds(1);
+    EXPECT_EQ(lua.eval("marks[1], marks[2], steps"), "1, 16, 50");
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("at last")));
+}
+
+}  // namespace
+}  // namespace Engine
