@@ -24,6 +24,8 @@
 #include "sequences/script/bindings.h"
 #include "sequences/training/bindings.h"
 #include "sequences/training/types.h"
+#include "ui/effects/bindings.h"
+#include "ui/effects/types.h"
 #include "ui/events/bindings.h"
 #include "ui/events/types.h"
 #include "ui/sound/bindings.h"
@@ -45,6 +47,7 @@ void bindAll(LuaState& lua) {
     bindPools(lua);
     bindResources(lua);
     bindUpdate(lua);
+    bindEffects(lua);
     bindEvents(lua);
     bindSound(lua);
     bindLaunch(lua);
@@ -60,6 +63,7 @@ void registerAllTypes() {
     registerPoolTypes();
     registerResourceTypes();
     registerUpdateTypes();
+    registerEffectTypes();
     registerEventTypes();
     registerSoundTypes();
     registerMatchTypes();

@@ -16,9 +16,12 @@ void registerFormats() {
         AssetFormats::addBinary<Texture>(picture, [](AssetFile& file) { return Texture::decode(file.bytes); });
         AssetFormats::addBinary<Sprite>(picture, [](AssetFile& file) { return makeAsset<Sprite>(file.as<Texture>()); });
     }
-    for (const char* font : {".ttf", ".otf"})
+    for (const char* font : {".ttf", ".ttc", ".otf"})
         AssetFormats::addBinary<Font>(font, [](AssetFile& file) { return makeAsset<Font>(std::move(file.bytes)); });
     AssetFormats::addBinary<Shader>(".shader", [](AssetFile& file) { return Shader::add(file.bytes); });
+    AssetFormats::addJson<Sprite>(".sprite");
+    AssetFormats::addJson<Material>(".material");
+    AssetFormats::addJson<Mesh>(".mesh");
     AssetFormats::addBuiltIns<Mesh>(Mesh::primitive);
     AssetFormats::addBuiltIns<Shader>(Shader::find);
 }

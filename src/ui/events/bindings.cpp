@@ -3,6 +3,7 @@
 #include "engine/lua/binder.h"
 #include "ui/events/content_immediate.h"
 #include "ui/events/event_listeners.h"
+#include "ui/events/finger_manager.h"
 #include "ui/events/multicast_binding.h"
 #include "ui/events/ui_handlers.h"
 
@@ -85,6 +86,7 @@ void bindListeners(LuaState& lua) {
 void bindEvents(LuaState& lua) {
     bindHandlers(lua);
     bindListeners(lua);
+    lua.bindClass<FingerManager, Manager>("FingerManager").staticProperty("IsOverUI", &FingerManager::IsOverUI);
 }
 
 }  // namespace Tarvik
