@@ -9,4 +9,6 @@ std::string buildPath(const std::string& relative) {
     return BUILD_FOLDER "/" + relative;
 }
 
+std::vector<std::string> emulatorCommand() { return {EMULATOR}; }
+
 }  // namespace Testing

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "engine/core/error.h"
 #include "engine/core/files.h"
 #include "engine/core/text.h"
+#include "support/paths.h"
 
 namespace Testing {
 namespace {
@@ -49,6 +51,10 @@ std::ostream& operator<<(std::ostream& stream, const Outcome& outcome) {
 Process::Process(const std::string& program, const Arguments& arguments, const Arguments& environment) {
     Arguments words{program};
     words.insert(words.end(), arguments.begin(), arguments.end());
+    // The built program may also be an argument of a tool that runs it.
+    const Arguments emulator = emulatorCommand();
+    if (const auto built = std::ranges::find(words, buildPath("pemarin")); built != words.end())
+        words.insert(built, emulator.begin(), emulator.end());
     Arguments variables = environment;
     for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
 
@@ -57,7 +63,7 @@ Process::Process(const std::string& program, const Arguments& arguments, const A
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, folder_.write("out", "").c_str(), O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, folder_.write("err", "").c_str(), O_WRONLY, 0);
     const int error =
-        posix_spawn(&id_, program.c_str(), &files, nullptr, pointersTo(words).data(), pointersTo(variables).data());
+        posix_spawn(&id_, words[0].c_str(), &files, nullptr, pointersTo(words).data(), pointersTo(variables).data());
     posix_spawn_file_actions_destroy(&files);
     if (error != 0) throw Engine::Error("cannot start {}: {}", program, std::strerror(error));
 }
