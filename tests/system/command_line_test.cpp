@@ -87,7 +87,6 @@ TEST(CommandLine, TheFrameLimitAndATerminationSignalBothEndTheGameInOrder) {
 }
 
 TEST(CommandLine, AScreenshotHasTheSizeOfTheSettings) {
-    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);  // the GL driver is unloaded without freeing what it took
     SmallGame game;
     const std::string file = game.data / "last.png";
     const Outcome run = game.run({"--screenshot", file, "--set", "ScreenWidth=270"});
