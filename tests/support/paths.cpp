@@ -9,6 +9,8 @@ std::string buildPath(const std::string& relative) {
     return BUILD_FOLDER "/" + relative;
 }
 
-std::vector<std::string> emulatorCommand() { return {EMULATOR}; }
+std::vector<std::string> emulatorCommand() {
+    return {EMULATOR};
+}
 
 }  // namespace Testing

@@ -62,5 +62,7 @@ Context::Context(Kind kind, const std::string& title, std::int32_t width, std::i
 
 #ifdef __SANITIZE_ADDRESS__
 /// Once the GL driver is unloaded, what its globals hold looks leaked. Under the leak checker it stays loaded.
-extern "C" int dlclose(void*) noexcept { return 0; }
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
 #endif
