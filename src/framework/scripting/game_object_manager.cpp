@@ -1,10 +1,9 @@
 #include "framework/scripting/game_object_manager.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/core/error.h"
 #include "engine/scene/scene_object.h"
-#include "framework/util/lua_helper.h"
 
 namespace Tarvik {
 
@@ -14,27 +13,30 @@ bool GameObjectManager::MyGameObject::CheckUpdatePos() {
     return true;
 }
 
-void GameObjectManager::MyGameObject::OnDestroy() {
-    // An object that has outlived a re-login carries a handle of the old manager, which the new one may have given out.
-    const auto manager = LuaHelper::GetGameObjectManager();
-    if (manager && manager->m_ObjectTable.contains(ID) && manager->m_ObjectTable[ID] == this) manager->OnDestroyObj(ID);
+void GameObjectManager::MyGameObject::reportDestruction() {
+    if (manager_) manager_->OnDestroyObj(ID);
     ID = 0;
 }
 
 std::int32_t GameObjectManager::BindObj(Ref<SceneObject> go) {
     if (!go) return 0;
-    if (const auto* marker = go->findComponent<MyGameObject>()) return marker->ID;
-
     std::int32_t& last = Instance->m_IDGenerate;
+    auto& marker = go->findOrAddComponent<MyGameObject>();
+    if (marker.manager_ == Instance) return marker.ID;
+
     last = last == -1 ? 1 : static_cast<std::int32_t>(static_cast<std::uint32_t>(last) + 1U);
-    auto& marker = go->addComponent<MyGameObject>();
+    marker.manager_ = Instance;
     marker.ID = last;
+    marker.EnableUpdatePosition = false;
+    marker.RecordPos = kZero;
     Instance->m_ObjectTable[last] = marker;
     return last;
 }
 
 void GameObjectManager::UnBindObj(SceneObject& go) {
-    Instance->forget(std::exchange(go.requireComponent<MyGameObject>().ID, 0));
+    auto& marker = go.requireComponent<MyGameObject>();
+    if (marker.manager_) marker.manager_->forget(marker.ID);
+    marker.ID = 0;
 }
 
 void GameObjectManager::EnableUpdatePosition(std::int32_t oid, bool enable) {
@@ -71,8 +73,7 @@ std::vector<double> GameObjectManager::FrameUpdate_Position() {
 }
 
 void GameObjectManager::OnDestroyObj(std::int32_t id) {
-    if (m_ObjectTable.contains(id) && std::ranges::count(NeedNotifyDestryTable, id) == 0)
-        NeedNotifyDestryTable.push_back(id);
+    if (m_ObjectTable.contains(id)) NeedNotifyDestryTable.push_back(id);
 }
 
 GameObjectManager::MyGameObject& GameObjectManager::markerOf(std::int32_t id) const {

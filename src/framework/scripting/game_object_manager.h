@@ -23,7 +23,16 @@ public:
 
         /// Whether the object has moved from `RecordPos`, which then follows.
         bool CheckUpdatePos();
-        void OnDestroy() override;
+        void OnDestroy() override { reportDestruction(); }
+        /// An object that was never active gets no `OnDestroy`.
+        ~MyGameObject() override { reportDestruction(); }
+
+    private:
+        friend class GameObjectManager;
+        void reportDestruction();
+
+        /// An object may outlive a re-login, and its handle means nothing to the next manager.
+        Ref<GameObjectManager> manager_;
     };
 
     static inline Ref<GameObjectManager> Instance;

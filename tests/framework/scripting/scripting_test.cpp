@@ -2,7 +2,9 @@
 
 #include "engine/lua/state.h"
 #include "engine/scene/application.h"
+#include "engine/scene/scene_object.h"
 #include "framework/config/app_const.h"
+#include "framework/scripting/game_object_manager.h"
 #include "framework/scripting/lua_calls.h"
 #include "framework/scripting/lua_file_utils.h"
 #include "framework/scripting/lua_manager.h"
@@ -94,6 +96,30 @@ TEST_F(Scripting, HandlesReportMovesAndDestructionsOnce) {
     run("H.UnBindObj(objects[1])");
     EXPECT_EQ(eval("H.BindObj(objects[1]) .. H.BindObj(objects[2]) .. table.concat(H.FrameUpdate_GetDestry())"), "023");
     EXPECT_THAT(errorOf([] { run("H.Get_Position(3)"); }), HasSubstr("handle 3"));
+}
+
+TEST(ObjectHandles, ClonesAndSurvivorsOfAReloginGetHandlesOfTheirOwn) {
+    using Handles = GameObjectManager;
+    const auto startManager = [] { SceneObject::create("managers").addComponent<Handles>().LaunchInitialize(); };
+    startManager();
+    SceneObject& survivor = SceneObject::create("survivor");
+    SceneObject& other = SceneObject::create("other");
+    EXPECT_EQ(Handles::BindObj(survivor), 1);
+    EXPECT_EQ(Handles::BindObj(other), 2);
+
+    Handles::Instance->destroyNow();
+    startManager();
+    SceneObject& neverActive = SceneObject::create("hidden");
+    neverActive.setActive(false);
+    EXPECT_EQ(Handles::BindObj(neverActive), 1);
+    EXPECT_EQ(Handles::BindObj(survivor), 2);
+    EXPECT_EQ(Handles::BindObj(survivor.clone()), 3);
+    Handles::UnBindObj(other);
+    EXPECT_EQ(&Handles::Instance->AssertGetObject(2), &survivor);
+
+    neverActive.destroy();
+    runFrames(2);
+    EXPECT_THAT(Handles::FrameUpdate_GetDestry(), testing::ElementsAre(1));
 }
 
 TEST_F(Scripting, BundledScriptsAreFoundByFileNameAlsoOnDemandAndInTheSplitLayout) {
