@@ -10,13 +10,12 @@ namespace Engine {
 class Revision {
 public:
     Revision() = default;
-    Revision(const Revision&) {}
-    Revision& operator=(const Revision&) {
-        advance();
-        return *this;
-    }
+    Revision(const Revision&) = delete;
+    Revision& operator=(const Revision&) = delete;
 
     void advance() { ++*counter_; }
+    /// Lets the device drop its copy.
+    void abandon() { counter_ = std::make_shared<std::uint32_t>(1); }
     std::uint32_t value() const { return *counter_; }
     const std::shared_ptr<std::uint32_t>& counter() const { return counter_; }
 

@@ -53,4 +53,9 @@ void Texture::setPixels(Bitmap pixels) {
     revision_.advance();
 }
 
+void Texture::OnUnload() {
+    pixels_ = {};
+    revision_.abandon();
+}
+
 }  // namespace Engine

@@ -40,6 +40,8 @@ protected:
     Texture(std::int32_t width, std::int32_t height);
 
 private:
+    void OnUnload() override;
+
     Bitmap pixels_;
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;

@@ -32,6 +32,7 @@ struct Display {
     FrameRenderer renderer;  // after the context, so that its GL objects go first
     Vector2 size = Screen::size();
     bool minimised = false;
+    AssetRef<RenderTexture> captureTarget;
 };
 
 /// Never destroyed on its own: by the time statics go, the driver may already be unloaded.
@@ -128,7 +129,9 @@ void openInBrowser(const std::string& address) {
 Bitmap capture() {
     if (!display()) openDisplay(Kind::Offscreen, "");
 
-    const auto target = makeAsset<RenderTexture>(Screen::width(), Screen::height(), true);
+    AssetRef<RenderTexture>& target = display()->captureTarget;
+    if (!target || Vector2(target->width(), target->height()) != Screen::size())
+        target = makeAsset<RenderTexture>(Screen::width(), Screen::height(), true);
     display()->renderer.draw(target.get());
     Bitmap picture = display()->renderer.gpu().readPixels();
     for (Color32& pixel : picture.pixels()) pixel.a = 255;  // a screen shows nothing behind it
