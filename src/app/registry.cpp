@@ -24,6 +24,8 @@
 #include "sequences/script/bindings.h"
 #include "sequences/training/bindings.h"
 #include "sequences/training/types.h"
+#include "services/network/bindings.h"
+#include "services/network/types.h"
 #include "ui/effects/bindings.h"
 #include "ui/effects/types.h"
 #include "ui/events/bindings.h"
@@ -48,6 +50,7 @@ void bindAll(LuaState& lua) {
     bindResources(lua);
     bindUpdate(lua);
     bindEffects(lua);
+    bindNetwork(lua);
     bindEvents(lua);
     bindSound(lua);
     bindLaunch(lua);
@@ -64,6 +67,7 @@ void registerAllTypes() {
     registerResourceTypes();
     registerUpdateTypes();
     registerEffectTypes();
+    registerNetworkTypes();
     registerEventTypes();
     registerSoundTypes();
     registerMatchTypes();

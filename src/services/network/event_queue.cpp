@@ -1,0 +1,35 @@
+#include "services/network/event_queue.h"
+
+#include "services/network/byte_buffer.h"
+#include "services/network/protocal.h"
+
+namespace Tarvik {
+
+void EventQueue::open() {
+    const std::scoped_lock lock(lock_);
+    open_ = true;
+}
+
+void EventQueue::add(std::int32_t eventId, std::string_view payload) {
+    const std::scoped_lock lock(lock_);
+    if (!open_) return;
+    if (Protocal::IsProtocolHasData(eventId)) eventStream_.appendFrame(payload);
+    receivedIdEvents_.push_back(eventId);
+}
+
+std::optional<std::int32_t> EventQueue::take(ByteBuffer& payload) {
+    const std::scoped_lock lock(lock_);
+    if (receivedIdEvents_.empty()) return std::nullopt;
+    const std::int32_t eventId = receivedIdEvents_.front();
+    receivedIdEvents_.pop_front();
+    if (Protocal::IsProtocolHasData(eventId)) payload.refill(eventStream_.next().value());
+    return eventId;
+}
+
+void EventQueue::clear() {
+    const std::scoped_lock lock(lock_);
+    receivedIdEvents_.clear();
+    eventStream_.clear();
+}
+
+}  // namespace Tarvik

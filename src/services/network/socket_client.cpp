@@ -1,0 +1,138 @@
+#include "services/network/socket_client.h"
+
+#include <utility>
+
+#include "engine/core/error.h"
+#include "framework/config/app_const.h"
+#include "framework/util/log.h"
+#include "services/network/protocal.h"
+
+namespace Tarvik {
+namespace {
+
+/// Nothing when no domain is set or it cannot be resolved.
+std::optional<IpAddress> addressOfDomain() {
+    if (AppConst::DomainAddress.empty()) return std::nullopt;
+    try {
+        const auto addresses = resolveHost(AppConst::DomainAddress);
+        if (!addresses.empty()) return addresses.front();
+        Util::LogError("解析IP地址失败");
+    } catch (const Error& error) {
+        Util::LogError(error.what());
+    }
+    return std::nullopt;
+}
+
+IpAddress fallbackAddress() {
+    return elementAt(resolveHost(AppConst::SocketAddress, AddressFamily::IPv4), 0, "address of the game server");
+}
+
+}  // namespace
+
+SocketClient::SocketClient(SendQueue& toSendBuffers, const SendLimits& limits, EventSink addEvent)
+    : toSendBuffers_(toSendBuffers), limits_(limits), addEvent_(std::move(addEvent)) {}
+
+void SocketClient::ConnectServer() {
+    if (state() == netState::ToConnect) return;
+    Close();
+    sockteClientState_ = netState::ToConnect;
+
+    const std::optional<IpAddress> address = addressOfDomain();
+    const std::string& host = address ? address->text : AppConst::SocketAddress;
+    Util::Log(fmt::format("开始连接服务器[{}:{}]", host, AppConst::SocketPort));
+    try {
+        client_.emplace(address ? *address : fallbackAddress(), AppConst::SocketPort);
+        netThread_ = std::thread(&SocketClient::OnConnect, this);
+    } catch (const std::exception& error) {
+        Util::LogError(error.what());
+        addEvent_(Protocal::ConnectFail, {});
+        Close();
+    }
+}
+
+void SocketClient::Close() {
+    StopNetThread();
+    sockteClientState_ = netState::None;
+    memStream_.clear();
+    unsent_.clear();
+    client_.reset();
+}
+
+std::chrono::steady_clock::duration SocketClient::silence() const {
+    return std::chrono::steady_clock::now() - lastTraffic_.load();
+}
+
+void SocketClient::StopNetThread() {
+    if (!netThread_.joinable()) return;
+    sockteClientState_ = netState::DisConnecting;
+    client_->interrupt();
+    netThread_.join();
+}
+
+// The state changes before the event is raised, so that a script that hears of a failure can connect again at once.
+void SocketClient::OnConnect() {
+    try {
+        const bool connected = client_->awaitConnected();
+        noteTraffic();
+        if (connected && changeState(netState::ToConnect, netState::Connected)) {
+            addEvent_(Protocal::Connect, {});
+            NetStart_Thread();
+        }
+    } catch (const std::exception& error) {
+        Util::Log(fmt::format("the connection to the game server broke: {}", error.what()));
+    }
+    if (changeState(netState::ToConnect, netState::None))
+        addEvent_(Protocal::ConnectFail, {});
+    else
+        OnDisconnected();
+}
+
+void SocketClient::NetStart_Thread() {
+    SendLimiter limiter(limits_);
+    while (state() == netState::Connected && client_->isConnected()) {
+        sendQueued(limiter);
+        OnReceive(client_->receive(byteBuffer_));
+        limiter.endPass();
+        client_->sleep(kNetworkPass);
+    }
+}
+
+void SocketClient::sendQueued(SendLimiter& limiter) {
+    if (!unsent_.empty() && !WriteMessage(std::exchange(unsent_, {}))) return;
+    while (state() == netState::Connected) {
+        std::optional<std::string> frame = toSendBuffers_.take();
+        if (!frame) return;
+        const bool written = WriteMessage(*std::move(frame));
+        if (!limiter.countFrame() || !written) return;
+    }
+}
+
+// A server that stops reading until its replies are read must not find this thread waiting for it in turn.
+bool SocketClient::WriteMessage(std::string message) {
+    const std::size_t sent = client_->send(message, kNetworkPass);
+    if (sent > 0) noteTraffic();
+    unsent_ = std::move(message.erase(0, sent));
+    return unsent_.empty();
+}
+
+void SocketClient::OnReceive(std::string_view bytes) {
+    if (bytes.empty()) return;
+    noteTraffic();
+    memStream_.append(bytes);
+    // A frame is begun only with a byte behind its length, so an empty one waits for whatever comes next.
+    while (memStream_.RemainingBytes() > sizeof(std::uint16_t)) {
+        const std::optional<std::string_view> payload = memStream_.next();
+        if (!payload) return;
+        OnReceivedProtobuffMessage(*payload);
+    }
+}
+
+void SocketClient::OnReceivedProtobuffMessage(std::string_view bytes) const {
+    addEvent_(Protocal::ProtobuffMessage, bytes);
+}
+
+void SocketClient::OnDisconnected() {
+    if (changeState(netState::Connected, netState::DisConnecting)) addEvent_(Protocal::Disconnect, {});
+}
+
+}  // namespace Tarvik
