@@ -4,6 +4,7 @@
 #include "behaviour/geometry/my_math.h"
 #include "behaviour/states/moves.h"
 #include "behaviour/steering/steering_behivor.h"
+#include "behaviour/steering/steering_forces.h"
 #include "engine/core/clock.h"
 #include "match/ball/soccer_ball.h"
 #include "match/pitch/soccer_base.h"
@@ -88,7 +89,7 @@ void PullAndBreak::Enter(FieldPlayer& player) {
     player.TaskRunning();
     player.setMaxSpeed(player.sprintVelocity());
     phase_ = Phase::Pull;
-    wandered_ = rotated_ = false;
+    wandered_ = rotated_ = ranWithoutBall_ = false;
     stopDir_ = 1.0f;
     planBreak(player, *opponent_);
     Moves::takeControl(player);
@@ -158,8 +159,13 @@ void PullAndBreak::breakPast(FieldPlayer& player) {
         rotated_ = true;
         player.steering().SeekOn();
     }
-    if (!AIFunctions::HasPossession(player)) return;
-    if (sqrDistance(player.position(), origin_) >= sqrRunway_) {
+    if (!AIFunctions::HasPossession(player)) {
+        // Standing at the end of his run, he would wait for ever for a ball that has rolled on or stayed behind.
+        ranWithoutBall_ = ranWithoutBall_ || player.AtTarget(touchTarget_, Steering::kSqrSeekDeadZone);
+        if (ranWithoutBall_) Moves::runAfterBall(player);
+        return;
+    }
+    if (ranWithoutBall_ || sqrDistance(player.position(), origin_) >= sqrRunway_) {
         player.Trap();
         return succeed(player);
     }

@@ -30,10 +30,9 @@ bool isNeighbour(const PlayerBase& player, const PlayerBase& agent, const Player
 }  // namespace
 
 Vector3 Seek(const PlayerBase& agent, const Vector3& target) {
-    constexpr float kSqrDeadZone = 0.1f;
     const Vector3 way = target - agent.position();
     const float sqrWay = sqrLength(way);
-    if (sqrWay < kSqrDeadZone) return kZero;
+    if (sqrWay < kSqrSeekDeadZone) return kZero;
     return way * (agent.maxSpeed() / std::sqrt(sqrWay)) - agent.velocity;
 }
 

@@ -17,6 +17,9 @@ enum class DecelerationType : std::uint8_t { Fast = 1, Normal = 2, Slow = 3 };
 
 namespace Steering {
 
+/// Seeking asks for no force inside this squared distance.
+inline constexpr float kSqrSeekDeadZone = 0.1f;
+
 Vector3 Seek(const PlayerBase& agent, const Vector3& target);
 Vector3 Flee(const PlayerBase& agent, const Vector3& target);
 Vector3 Arrive(const PlayerBase& agent, const Vector3& target, DecelerationType deceleration);
