@@ -59,8 +59,8 @@ private:
 
     Ref<PlayerBase> opponent_;
     Phase phase_ = Phase::Pull;
-    bool wandered_ = false;  // the defender watches the ball again
-    bool rotated_ = false;   // the player faces `touchTarget_`
+    bool wandered_ = false;        // the defender watches the ball again
+    bool rotated_ = false;         // the player faces `touchTarget_`
     bool ranWithoutBall_ = false;  // he reached `touchTarget_` without it, and now fetches it
     double stopEndTime_ = 0.0;
     double wanderEndTime_ = 0.0;
