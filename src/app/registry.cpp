@@ -32,6 +32,8 @@
 #include "ui/events/types.h"
 #include "ui/sound/bindings.h"
 #include "ui/sound/types.h"
+#include "ui/widgets/bindings.h"
+#include "ui/widgets/types.h"
 
 namespace Tarvik {
 namespace {
@@ -53,6 +55,7 @@ void bindAll(LuaState& lua) {
     bindNetwork(lua);
     bindEvents(lua);
     bindSound(lua);
+    bindWidgets(lua);
     bindLaunch(lua);
 }
 
@@ -70,6 +73,7 @@ void registerAllTypes() {
     registerNetworkTypes();
     registerEventTypes();
     registerSoundTypes();
+    registerWidgetTypes();
     registerMatchTypes();
     registerTrainingTypes();
     registerNodeTypes();
