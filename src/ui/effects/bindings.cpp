@@ -1,8 +1,10 @@
 #include "ui/effects/bindings.h"
 
 #include "engine/lua/binder.h"
+#include "engine/scene/scene_object.h"
 #include "ui/effects/door.h"
 #include "ui/effects/particle_manager.h"
+#include "ui/effects/shake_camera.h"
 
 namespace Tarvik {
 
@@ -13,6 +15,9 @@ void bindEffects(LuaState& lua) {
         .method("Clear", &ParticleManager::Clear)
         .staticField("m_fParticleEffectKeepTime", &ParticleManager::m_fParticleEffectKeepTime);
     lua.bindClass<Door>("Door").method("SetAnimName", &Door::SetAnimName).method("OpenDoor", &Door::OpenDoor);
+    lua.bindClass<ShakeCamera>("Tarvik.ShakeCamera")
+        .method("SetCamera", &ShakeCamera::SetCamera)
+        .method("Shake", &ShakeCamera::Shake);
 }
 
 }  // namespace Tarvik
