@@ -14,7 +14,7 @@ namespace Tarvik {
 namespace {
 
 constexpr std::int32_t kNone = -1;
-constexpr float kSnapTime = 0.1f;     // seconds before its end at which a bounce jumps to its target
+constexpr float kSnapTime = 0.1f;      // seconds before its end at which a bounce jumps to its target
 constexpr float kRedirectSpeed = 200;  // units a second: times a bounce that takes over from another
 
 float extentOf(const RectTransform& rect, Axis axis) {

@@ -145,7 +145,9 @@ std::vector<Rect> EmojiMesh::boxesOf(std::int32_t begin, std::int32_t end) const
 }
 
 std::span<const Vertex, 4> EmojiMesh::quadOf(std::int32_t character) const {
-    return std::span(layout_.vertices()).subspan(static_cast<std::size_t>(character * kVerticesPerCharacter)).first<4>();
+    return std::span(layout_.vertices())
+        .subspan(static_cast<std::size_t>(character * kVerticesPerCharacter))
+        .first<4>();
 }
 
 float EmojiMesh::leftOf(std::int32_t character) const {

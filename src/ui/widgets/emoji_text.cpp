@@ -59,8 +59,8 @@ void EmojiText::OnPopulateMesh(UiMesh& mesh) {
 
 std::int32_t EmojiText::HrefInfosIndexAdjust(std::int32_t vertex,
                                              std::span<const EmojiMarkup::Placeholder> placeholders) {
-    const auto after = std::ranges::upper_bound(placeholders, vertex / kVerticesPerCharacter, {},
-                                                &EmojiMarkup::Placeholder::tokenEnd);
+    const auto after =
+        std::ranges::upper_bound(placeholders, vertex / kVerticesPerCharacter, {}, &EmojiMarkup::Placeholder::tokenEnd);
     if (after == placeholders.begin()) return vertex;
     return vertex - (after[-1].tokenEnd - after[-1].end()) * kVerticesPerCharacter;
 }

@@ -46,7 +46,8 @@ Vector2 PolygonImage::corner(std::int32_t index) const {
     index %= edgeCount();
     const Vector2 size = rectTransform().size();
     const float reach = std::min(size.x, size.y) * 0.5f * edgeWeights->m_Weights[static_cast<std::size_t>(index)];
-    const float angle = (static_cast<float>(index) * (360.0f / static_cast<float>(edgeCount())) + 90) * kDegreesToRadians;
+    const float angle =
+        (static_cast<float>(index) * (360.0f / static_cast<float>(edgeCount())) + 90) * kDegreesToRadians;
     return {reach * std::cos(angle), reach * std::sin(angle)};
 }
 

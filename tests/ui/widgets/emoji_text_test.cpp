@@ -16,8 +16,9 @@ using namespace Testing;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr char kTable[] = "Name\tKey\tFrames\tX\tY\tSize\r\n\r\nsmile\t[:smile]\t1\t0.25\t0.5\t0.125\r\n"
-                          "笑\t[:笑]\t1\t0\t0\t0.5\n";
+constexpr char kTable[] =
+    "Name\tKey\tFrames\tX\tY\tSize\r\n\r\nsmile\t[:smile]\t1\t0.25\t0.5\t0.125\r\n"
+    "笑\t[:笑]\t1\t0\t0\t0.5\n";
 
 std::string substituted(std::string_view text, std::int32_t length) {
     EmojiTable table;

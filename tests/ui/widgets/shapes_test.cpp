@@ -39,7 +39,8 @@ TEST(MeshRenderOrder, TakesItsTargetsLayerAndItsOwnOrder) {
         {"name": "Sign", "components": {"MeshRenderer": {"sortingLayer": "Foreground"}, "MeshRenderOrder": {}}},
         {"name": "Bare", "components": {"MeshRenderOrder": {}}},
         {"name": "Text", "components": {"MeshRenderer": {}, "MeshRenderOrder": {"spriteTarget": "/Sign", "orderInLayer": 3}}}
-    ]})", "test.scene"));
+    ]})",
+                                         "test.scene"));
     const auto& renderer = SceneObject::find("Text")->requireComponent<MeshRenderer>();
     EXPECT_EQ(renderer.sortingLayerName(), "Foreground");
     EXPECT_EQ(renderer.sortingOrder, 3);

@@ -34,7 +34,8 @@ TEST(WordFilter, ScriptsShareOneListThatLeavesOutASpaceInEnglish) {
     Testing::Script lua;
     bindWidgets(lua);
     AppConst::Language = 3;
-    lua.doString("filter = WBShieldedWordManager.GetInstance() filter:LoadShieldedWord(nil) filter:LoadShieldedWord{' '}");
+    lua.doString(
+        "filter = WBShieldedWordManager.GetInstance() filter:LoadShieldedWord(nil) filter:LoadShieldedWord{' '}");
     EXPECT_EQ(lua.eval("filter:HasLoad()"), "false");
     lua.doString("WBShieldedWordManager.GetInstance():LoadShieldedWord{'dive'}");
     EXPECT_EQ(lua.eval("filter:HasLoad(), filter:CheckShieldedWord('a dive')"), "true, a ***");
