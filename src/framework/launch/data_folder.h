@@ -1,10 +1,13 @@
 /// The launch steps that keep the local data folder consistent and bring it to the update servers' version.
 #pragma once
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/scene/routine.h"
 #include "framework/prelude.h"
+#include "resources/update/file_list.h"
 
 namespace Tarvik {
 
@@ -31,7 +34,17 @@ public:
     std::string m_Version_Data = "200101.0000.10000";
 
 private:
+    static Routine ResetDataPath();
+    /// Whether the folder has the servers' version, in the chosen resolution.
+    bool holdsTarget() const;
+    void compare(const FileList& data, const FileList& web, const std::set<std::string>& bad);
+    Routine downloadAndInstall();
+    void recordVersion();
+
     ProjectManager& controller_;
+    std::string m_Files_Web;  // the text of the servers' list
+    std::vector<ResourceData> m_NeedUpdateFileList;
+    std::vector<ResourceData> m_NeedRemoveFileList;
 };
 
 }  // namespace Tarvik

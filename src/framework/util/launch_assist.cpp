@@ -4,6 +4,7 @@
 
 #include "engine/assets/built_in.h"
 #include "engine/assets/raw_assets.h"
+#include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "framework/config/text_ids.h"
 #include "framework/util/paths.h"
@@ -68,6 +69,14 @@ bool WriteFile(const std::string& filePath, std::string_view content, bool canFa
     const bool written = FileTool::WriteBytesToFile(staged, content, false);
     return Report{"WriteFile", TextId::kWriteFileFailed, filePath}.unless(written, canFail) &&
            MoveFile(staged, filePath);
+}
+
+void FlushToDisk(const std::string& path) {
+    try {
+        Files::flushToDisk(path);
+    } catch (const Error& error) {
+        Report{"WriteFile", TextId::kWriteFileFailed, path}.raise(error.what(), error.what());
+    }
 }
 
 bool MoveFile(const std::string& sourcePath, const std::string& destPath) {

@@ -19,6 +19,9 @@ std::string ReadTextFromResources(const std::string& sourceFile);
 /// written. `canFail` covers the writing, not the move.
 bool WriteFile(const std::string& filePath, std::string_view content, bool canFail);
 
+/// Returns once a file's bytes, or a folder's entries, are on the disk. Tried once: a second try would prove nothing.
+void FlushToDisk(const std::string& path);
+
 bool MoveFile(const std::string& sourcePath, const std::string& destPath);
 bool MoveFolder(const std::string& sourcePath, const std::string& destPath);
 bool DeleteFile(const std::string& filePath, bool canFail);

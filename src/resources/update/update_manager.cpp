@@ -1,0 +1,141 @@
+#include "resources/update/update_manager.h"
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <utility>
+
+#include "engine/core/clock.h"
+#include "framework/config/app_const.h"
+#include "framework/config/text_ids.h"
+#include "framework/util/log.h"
+#include "framework/util/startup.h"
+#include "framework/util/values.h"
+#include "resources/update/download_info.h"
+#include "resources/update/installer.h"
+#include "resources/update/update_view.h"
+
+namespace Tarvik {
+namespace {
+
+constexpr std::int64_t kFramesPerRefresh = 10;
+constexpr double kSpeedWindow = 5.0;  // seconds
+
+std::int64_t totalSizeOf(const std::vector<ResourceData>& files) {
+    constexpr std::int64_t kLargestTotal = std::numeric_limits<std::int64_t>::max() / 2;  // the display doubles it
+    std::int64_t total = 0;
+    for (const ResourceData& file : files) {
+        if (file.mSize < 0 || file.mSize > kLargestTotal - total)
+            throw Error("the file list gives {} the impossible size {}", file.mFileName, file.mSize);
+        total += file.mSize;
+    }
+    return total;
+}
+
+std::string sizeText(std::int64_t bytes) {
+    return Util::ConverToSizeUnit(static_cast<std::uint64_t>(bytes));
+}
+
+/// Players are shown two thirds of the real sizes.
+std::string shownSize(std::int64_t bytes) {
+    return sizeText(bytes * 2 / 3);
+}
+
+}  // namespace
+
+UpdateManager::UpdateManager() = default;
+UpdateManager::~UpdateManager() = default;
+
+FileList& UpdateManager::GetResourceDataByFile(std::string_view text, FileList& list) {
+    list.parse(text);
+    return list;
+}
+
+Routine UpdateManager::StartUpdate(std::vector<ResourceData> files) {
+    Util::Log(fmt::format("下载文件数:{}", files.size()));
+    if (files.empty()) co_return;
+
+    std::ranges::stable_sort(files, std::greater(), &ResourceData::mSize);
+    DownLoadInfo::m_IsMatchMd5 = Startup::GetServerConfig("NoMatchMd5") != "1";
+    m_DownLoadTotalSize = totalSizeOf(files);
+    Installer::prepare();
+
+    m_IsDownLoading = true;
+    StartDownloadCheck();
+    co_yield download(files);
+    m_IsDownLoading = false;
+    m_DownloadStep.clear();
+
+    if (!Startup::m_LaunchError) co_yield Installer::install(std::move(files));
+}
+
+// Large and small files take turns so that the bytes started stay near the average: the large ones begin early
+// without holding back all the rest.
+Routine UpdateManager::download(std::vector<ResourceData> largestFirst) {
+    const auto count = static_cast<std::int64_t>(largestFirst.size());
+    const std::int64_t average = m_DownLoadTotalSize / count;
+    auto largest = largestFirst.begin();
+    auto smallest = largestFirst.rbegin();
+    std::int64_t started = 0;
+    for (std::int64_t i = 0; i < count && !Startup::m_LaunchError; ++i) {
+        const ResourceData& file = started < i * average ? *largest++ : *smallest++;
+        m_DownloadingFiles.push_back(std::make_unique<DownLoadInfo>(file));
+        started += file.mSize;
+        co_yield fewerInFlightThan(std::max(AppConst::UpdateThreadNum, 1));
+    }
+    co_yield fewerInFlightThan(1);
+}
+
+Until UpdateManager::fewerInFlightThan(std::int32_t count) const {
+    return Until([this, count] { return Startup::m_LaunchError || std::cmp_less(m_DownloadingFiles.size(), count); });
+}
+
+void UpdateManager::StartDownloadCheck() {
+    Startup::Launch_StartCoroutine(watchDownloads());
+}
+
+Routine UpdateManager::watchDownloads() {
+    while (m_IsDownLoading && !Startup::m_LaunchError) {
+        for (auto file = m_DownloadingFiles.end(); file != m_DownloadingFiles.begin();) {
+            if (!(*--file)->Check()) continue;
+            m_CurrentDownLoadSize += (*file)->data().mSize;
+            file = m_DownloadingFiles.erase(file);
+        }
+        co_yield NextFrame{};
+    }
+}
+
+std::int64_t UpdateManager::GetDownloadingSize() const {
+    std::int64_t size = 0;
+    for (const auto& file : m_DownloadingFiles) size += file->progress();
+    return size;
+}
+
+void UpdateManager::OnFrame() {
+    if (!m_IsDownLoading || Time::frameCount() % kFramesPerRefresh != 0 || !UpdateView::Instance) return;
+
+    const std::int64_t done = m_CurrentDownLoadSize + GetDownloadingSize();
+    UpdateView::Instance->UpdateDescribe(fmt::format(
+        "{}{}/{}    {}{}/s", Startup::GetLanguageString(TextId::kDownloaded), shownSize(done),
+        shownSize(m_DownLoadTotalSize), Startup::GetLanguageString(TextId::kDownloadSpeed), sizeText(sampleSpeed(done))));
+    UpdateView::Instance->UpdateProgress(static_cast<float>(done) /
+                                         static_cast<float>(std::max<std::int64_t>(m_DownLoadTotalSize, 1)));
+}
+
+std::int64_t UpdateManager::sampleSpeed(std::int64_t done) {
+    const double now = Time::realNow();
+    m_DownloadStep.push_back({now, done});
+    while (now - m_DownloadStep.front().Time > kSpeedWindow) m_DownloadStep.pop_front();
+
+    const DownLoadStep& oldest = m_DownloadStep.front();
+    // An answer that was too long has counted for more than its file does once it is finished.
+    const auto gained = static_cast<double>(std::max<std::int64_t>(done - oldest.DownLoadSize, 0));
+    return now > oldest.Time ? static_cast<std::int64_t>(gained / (now - oldest.Time)) : 0;
+}
+
+void UpdateManager::OnDestroy() {
+    m_IsDownLoading = false;
+    m_DownloadingFiles.clear();
+}
+
+}  // namespace Tarvik
