@@ -27,6 +27,12 @@ Source sourceOf(const std::string& bytes) {
     return source;
 }
 
+Source sourceOfFile(const std::string& path) {
+    Source source(zip_source_file_create(path.c_str(), 0, -1, nullptr), zip_source_free);
+    if (!source) throw Error("cannot open {}", path);
+    return source;
+}
+
 Archive open(const Source& source, int flags, const std::string& label) {
     zip_error_t error;
     zip_error_init(&error);
@@ -40,8 +46,7 @@ Archive open(const Source& source, int flags, const std::string& label) {
 
 // Sizes in a header may lie, so memory grows only with what really comes out.
 template <class Read>
-bool readAll(std::string& bytes, Read read) {
-    std::array<char, kBlockSize> block;
+bool readAll(std::string& bytes, std::span<char> block, Read read) {
     zip_int64_t count = 0;
     while ((count = read(block.data(), block.size())) > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
     return count == 0;
@@ -66,6 +71,9 @@ void add(zip_t* archive, const ZipEntry& entry, std::optional<std::time_t> date)
 ZipArchive::ZipArchive(std::string bytes, std::string label)
     : bytes_(std::move(bytes)), label_(std::move(label)), archive_(open(sourceOf(bytes_), ZIP_RDONLY, label_)) {}
 
+ZipArchive::ZipArchive(std::string path)
+    : label_(std::move(path)), archive_(open(sourceOfFile(label_), ZIP_RDONLY, label_)) {}
+
 std::vector<std::string> ZipArchive::entryNames() const {
     const std::lock_guard lock(mutex_);
     std::vector<std::string> names;
@@ -75,16 +83,30 @@ std::vector<std::string> ZipArchive::entryNames() const {
     return names;
 }
 
+std::optional<ZipEntryInfo> ZipArchive::findIgnoringCase(const std::string& entryName) const {
+    const std::lock_guard lock(mutex_);
+    zip_stat_t found;
+    for (const zip_flags_t comparison : {0u, ZIP_FL_NOCASE})  // the exact name goes first, and is found faster
+        if (zip_stat(archive_.get(), entryName.c_str(), comparison, &found) == 0)
+            return ZipEntryInfo{found.name, found.size, found.comp_size};
+    return std::nullopt;
+}
+
 std::string ZipArchive::read(const std::string& entryName) const {
+    std::array<char, kBlockSize> block;
+    std::string bytes;
+    append(entryName, block, bytes);
+    return bytes;
+}
+
+void ZipArchive::append(const std::string& entryName, std::span<char> block, std::string& bytes) const {
     const std::lock_guard lock(mutex_);
     const auto close = [](zip_file_t* opened) { zip_fclose(opened); };
     const std::unique_ptr<zip_file_t, decltype(close)> file(zip_fopen(archive_.get(), entryName.c_str(), 0), close);
     if (!file) throw Error("{}: cannot read {}: {}", label_, entryName, zip_strerror(archive_.get()));
 
-    std::string bytes;
-    if (!readAll(bytes, [&](char* to, std::size_t size) { return zip_fread(file.get(), to, size); }))
+    if (!readAll(bytes, block, [&](char* to, std::size_t size) { return zip_fread(file.get(), to, size); }))
         throw Error("{}: cannot read {}: {}", label_, entryName, zip_file_strerror(file.get()));
-    return bytes;
 }
 
 std::string makeZip(const std::vector<ZipEntry>& entries, std::optional<std::time_t> date) {
@@ -98,7 +120,8 @@ std::string makeZip(const std::vector<ZipEntry>& entries, std::optional<std::tim
     std::ignore = archive.release();  // closing has freed it
 
     std::string bytes;
-    const bool whole = zip_source_open(output.get()) == 0 && readAll(bytes, [&](char* to, std::size_t size) {
+    std::array<char, kBlockSize> block;
+    const bool whole = zip_source_open(output.get()) == 0 && readAll(bytes, block, [&](char* to, std::size_t size) {
                            return zip_source_read(output.get(), to, size);
                        });
     zip_source_close(output.get());

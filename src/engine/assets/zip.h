@@ -1,10 +1,12 @@
-/// Zip archives, read and written in memory.
+/// Zip archives, read from memory or from a file, and written in memory.
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,16 +14,27 @@ struct zip;
 
 namespace Engine {
 
+struct ZipEntryInfo {
+    std::string name;
+    std::uint64_t size = 0;
+    std::uint64_t compressedSize = 0;
+};
+
 /// Reads the entries of an archive, from any thread. Errors name the archive by its label.
 class ZipArchive {
 public:
     ZipArchive(std::string bytes, std::string label);
+    /// Keeps the file open, and holds only its directory in memory.
+    explicit ZipArchive(std::string path);
 
     const std::string& label() const { return label_; }
     std::vector<std::string> entryNames() const;
+    std::optional<ZipEntryInfo> findIgnoringCase(const std::string& entryName) const;
 
     /// Throws when the entry is missing or does not match its checksum.
     std::string read(const std::string& entryName) const;
+    /// The same through the caller's block, onto the end of `bytes`.
+    void append(const std::string& entryName, std::span<char> block, std::string& bytes) const;
 
 private:
     std::string bytes_;
