@@ -63,7 +63,7 @@ Process::Process(const std::string& program, const Arguments& arguments, const A
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, folder_.write("out", "").c_str(), O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, folder_.write("err", "").c_str(), O_WRONLY, 0);
     const int error =
-        posix_spawn(&id_, words[0].c_str(), &files, nullptr, pointersTo(words).data(), pointersTo(variables).data());
+        posix_spawnp(&id_, words[0].c_str(), &files, nullptr, pointersTo(words).data(), pointersTo(variables).data());
     posix_spawn_file_actions_destroy(&files);
     if (error != 0) throw Engine::Error("cannot start {}: {}", program, std::strerror(error));
 }

@@ -79,12 +79,16 @@ Outcome SmallGame::run(const Arguments& options) {
 }
 
 std::unique_ptr<Process> SmallGame::start(const Arguments& options) {
+    return std::make_unique<Process>(buildPath("pemarin"), commandLine(options));
+}
+
+Arguments SmallGame::commandLine(const Arguments& options) {
     Arguments arguments{"--headless", "--fast", "--frames", kFrameLimit, "--package", package(), "--data", data.path()};
     for (const std::string& setting : {fmt::format("UpdateMode={}", updateMode_), "WebUrl=" + server.url(kConfigPath),
                                        "OssWebUrl=" + server.url(kLogPath)})
         arguments.insert(arguments.end(), {"--set", setting});
     arguments.insert(arguments.end(), options.begin(), options.end());
-    return std::make_unique<Process>(buildPath("pemarin"), arguments);
+    return arguments;
 }
 
 void SmallGame::startHere() {

@@ -47,6 +47,8 @@ public:
     /// Runs the built program, headless and fast, on this game and its persistent folder.
     Outcome run(const Arguments& options = {});
     std::unique_ptr<Process> start(const Arguments& options = {});
+    /// The arguments that those two give the program.
+    Arguments commandLine(const Arguments& options = {});
 
     /// Loads the game's first scene into the test's own world instead, as if it had a window. Frames do the rest.
     void startHere();

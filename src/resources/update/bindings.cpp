@@ -80,7 +80,8 @@ void bindWorker(LuaState& lua) {
     lua.bindClass<ThreadEvent>("ThreadEvent")
         .constructor<>()
         .field("Key", &ThreadEvent::Key)
-        .property("evParams", [](const ThreadEvent& self) { return self.evParams; }, &setParameters)
+        .property(
+            "evParams", [](const ThreadEvent& self) { return self.evParams; }, &setParameters)
         .property(
             "callBackFunc", [](const ThreadEvent& self) { return ScriptCallback::functionIn(self.callBackFunc); },
             [](ThreadEvent& self, const LuaFunction& func) { self.callBackFunc = ScriptCallback::of(func); });

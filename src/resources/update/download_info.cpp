@@ -142,16 +142,17 @@ void DownLoadInfo::Check_Err() {
 void DownLoadInfo::inspect() {
     m_Request.reset();
     auto hold = std::make_unique<WallClockHold>();
-    inspection_.emplace(false, [path = m_DownloadFilename_Temp, digest = m_IsMatchMd5, hold = std::move(hold)]() mutable {
-        Inspection found{.md5 = digest ? Util::md5file(path) : ""};
-        try {
-            Files::flushToDisk(path);
-        } catch (const Error& error) {
-            found.flushError = error.what();
-        }
-        hold.reset();
-        return found;
-    });
+    inspection_.emplace(false,
+                        [path = m_DownloadFilename_Temp, digest = m_IsMatchMd5, hold = std::move(hold)]() mutable {
+                            Inspection found{.md5 = digest ? Util::md5file(path) : ""};
+                            try {
+                                Files::flushToDisk(path);
+                            } catch (const Error& error) {
+                                found.flushError = error.what();
+                            }
+                            hold.reset();
+                            return found;
+                        });
 }
 
 void DownLoadInfo::judge(const Inspection& inspection) {

@@ -14,8 +14,9 @@ Routine ReadWebFileData::read(std::shared_ptr<ReadWebFileData> self, std::string
     co_yield request;
 
     if (request->failed()) {
-        Startup::OnLuanchError(formatText(Startup::GetLanguageString(TextId::kReadFileFailed), address, request->error()),
-                               {"ErrorType", "ReadFileData", "File", address, "Error", request->error()});
+        Startup::OnLuanchError(
+            formatText(Startup::GetLanguageString(TextId::kReadFileFailed), address, request->error()),
+            {"ErrorType", "ReadFileData", "File", address, "Error", request->error()});
     }
     self->data = request->data();
     self->text.reset();

@@ -115,9 +115,10 @@ void UpdateManager::OnFrame() {
     if (!m_IsDownLoading || Time::frameCount() % kFramesPerRefresh != 0 || !UpdateView::Instance) return;
 
     const std::int64_t done = m_CurrentDownLoadSize + GetDownloadingSize();
-    UpdateView::Instance->UpdateDescribe(fmt::format(
-        "{}{}/{}    {}{}/s", Startup::GetLanguageString(TextId::kDownloaded), shownSize(done),
-        shownSize(m_DownLoadTotalSize), Startup::GetLanguageString(TextId::kDownloadSpeed), sizeText(sampleSpeed(done))));
+    UpdateView::Instance->UpdateDescribe(
+        fmt::format("{}{}/{}    {}{}/s", Startup::GetLanguageString(TextId::kDownloaded), shownSize(done),
+                    shownSize(m_DownLoadTotalSize), Startup::GetLanguageString(TextId::kDownloadSpeed),
+                    sizeText(sampleSpeed(done))));
     UpdateView::Instance->UpdateProgress(static_cast<float>(done) /
                                          static_cast<float>(std::max<std::int64_t>(m_DownLoadTotalSize, 1)));
 }

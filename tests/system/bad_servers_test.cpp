@@ -1,0 +1,199 @@
+// The hot update against servers that fail in every way that a real one cannot be made to.
+#include <atomic>
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "engine/core/files.h"
+#include "engine/core/md5.h"
+#include "support/nginx.h"
+#include "support/small_game.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+using Handler = ScriptedServer::Handler;
+
+std::string lineFor(const std::string& name, const std::string& bytes) {
+    return fmt::format("{0}|{1}|{2}|{1}\n", name, md5Of(bytes), bytes.size());
+}
+
+Handler answer(int status, const std::string& body = {}) {
+    return [=](const httplib::Request& request, httplib::Response& response) {
+        const_cast<httplib::Request&>(request).ranges.clear();  // or the library would cut the body to the range
+        response.status = status;
+        response.set_content(body, "application/octet-stream");
+    };
+}
+
+/// Version 2 is the package and a file of three ranges.
+class BadServer : public testing::Test {
+protected:
+    static constexpr char kFile[] = "/update/2/big.bin";
+
+    BadServer() {
+        for (int i = 0; bytes.size() < 1'200'000; ++i) bytes += std::to_string(i);
+        bytes.resize(1'200'000);
+        offer(lineFor("big.bin", bytes));
+    }
+
+    void offer(const std::string& lines, const std::string& members = {}) {
+        game.configure(R"("ResUpdateVersion": "2")" + members);
+        game.server.reply("/update/2/files.txt", Files::read(game.package() + "/files.txt") + lines);
+    }
+
+    /// Sends the wanted range. With `pause`, only its first 1000 bytes, and hangs up that many seconds later.
+    Handler range(std::optional<double> pause = {}) {
+        return [this, pause](const httplib::Request& request, httplib::Response& response) {
+            const auto [first, last] = request.ranges.at(0);
+            const std::string part = bytes.substr(first, last - first + 1);
+            const_cast<httplib::Request&>(request).ranges.clear();
+            response.status = 206;
+            response.set_content_provider(part.size(), "application/octet-stream", [=, this](auto, auto, auto& sink) {
+                sink.write(part.data(), pause ? 1000 : part.size());
+                if (pause) game.server.pause(*pause);
+                return !pause;
+            });
+        };
+    }
+
+    /// The file's requests get these answers in turn, and sound ones after them.
+    void answerWith(std::vector<Handler> answers) {
+        answers.push_back(range());
+        game.server.on(kFile, [answers, count = std::make_shared<std::atomic<std::size_t>>()](auto& in, auto& out) {
+            answers[std::min((*count)++, answers.size() - 1)](in, out);
+        });
+    }
+
+    /// Of the ranges asked for since the last call.
+    std::vector<std::string> newRanges() {
+        std::vector<std::string> ranges;
+        for (const auto requests = game.server.requests(kFile); seen_ < requests.size(); ++seen_)
+            ranges.push_back(requests[seen_].headers.at("range").substr(std::strlen("bytes=")));
+        return ranges;
+    }
+
+    /// Also forgets the update, for the next case.
+    void expectUpdated(const Outcome& run) {
+        EXPECT_EQ(run.out, "ready\n") << run;
+        EXPECT_EQ(md5Of(game.dataFile("pemarin/big.bin")), md5Of(bytes));
+        std::filesystem::remove_all(game.data / "pemarin");
+    }
+
+    void expectRefused(const Outcome& run, const std::string& shown) {
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_THAT(run.err, HasSubstr(shown));
+        EXPECT_EQ(game.dataFile("pemarin/VersionCode.txt"), SmallGame::kVersion);
+        EXPECT_FALSE(Files::isFile(game.data / "pemarin/big.bin"));
+    }
+
+    std::string bytes;
+    SmallGame game;
+
+private:
+    std::size_t seen_ = 0;
+};
+
+TEST_F(BadServer, PassingTroubleCostsOnlyTheRangesThatItSpoils) {
+    const std::string first = "0-500000", second = "500001-1000001", third = "1000002-1200000";
+    const struct {
+        const char* trouble;
+        std::vector<Handler> answers;
+        std::vector<std::string> ranges;
+    } cases[] = {
+        {"none", {}, {first, second, third}},
+        {"error pages", {answer(404, "gone"), range(), answer(500, "oops")}, {first, first, second, second, third}},
+        {"no bytes", {range(), answer(200)}, {first, second, second, third}},
+        {"a cut", {range(0)}, {first, "1000-501000", "501001-1001001", "1001002-1200000"}},
+        {"wrong bytes", {answer(206, std::string(500'001, '?'))}, {first, second, third, first, second, third}},
+        {"range ignored", {answer(200, bytes)}, {first}},
+        {"range ignored later", {range(), answer(200, bytes), answer(200, bytes)}, {first, second, first}},
+    };
+    for (const auto& [trouble, answers, ranges] : cases) {
+        SCOPED_TRACE(trouble);
+        answerWith(answers);
+        expectUpdated(game.run());
+        EXPECT_EQ(newRanges(), ranges);
+    }
+}
+
+TEST_F(BadServer, AStallKeepsItsBytesAndIsNotCounted) {
+    std::vector<Handler> answers(29, answer(500));
+    answers.push_back(range(600));
+    answerWith(answers);
+    expectUpdated(game.run());
+    EXPECT_EQ(newRanges().at(30), "1000-501000");
+}
+
+TEST_F(BadServer, TheThirtiethErrorEndsTheLaunch) {
+    const std::pair<Handler, std::string> cases[] = {
+        {answer(404), "HTTP status 404"},
+        {answer(200), "the answer holds no bytes"},
+        {answer(200, bytes + "!"), "InfoSize(1200000) != downloadedBytes(1200001)"},
+        {answer(200, std::string(bytes.size(), '?')), "md5Code NoEqual("},
+    };
+    for (const auto& [always, error] : cases) {
+        game.server.on(kFile, always);
+        expectRefused(game.run(), "Cannot download big.bin\n" + error);
+        EXPECT_THAT(newRanges(), SizeIs(30));
+    }
+}
+
+TEST_F(BadServer, OnlyTheServersSwitchExcusesAWrongDigest) {
+    offer("small|code|3\n");
+    game.server.on("/update/2/small", answer(200, "abc"));
+    expectRefused(game.run(), "md5Code NoEqual(900150983cd24fb0d6963f7d28e17f72)()");
+
+    offer("small|code|3\n", R"(, "NoMatchMd5": "1")");
+    EXPECT_EQ(game.run().out, "ready\n");
+    EXPECT_EQ(game.dataFile("pemarin/small"), "abc");
+}
+
+TEST_F(BadServer, ADeadMirrorIsPassedOver) {
+    std::string lines = lineFor("big.bin", bytes);
+    for (int i = 0; i < 10; ++i) lines += lineFor(fmt::format("small{}", i), "abc");  // each picks its first mirror
+    offer(lines, fmt::format(R"(, "UpdateUrl": "http://127.0.0.1:{}", "UpdateUrlEx1": "{}")", freePort(),
+                             game.server.url("/update")));
+    game.server.on("/update/2/small", answer(200, "abc"));
+    answerWith({});
+
+    const Outcome run = game.run({"--verbose"});
+    EXPECT_THAT(run.err, HasSubstr("fail! Error:"));
+    expectUpdated(run);
+}
+
+TEST_F(BadServer, NothingIsTakenFromAServerWhoseCertificateDoesNotValidate) {
+    const Nginx impostor(Nginx::Scheme::Https);
+    game.packInto(impostor.folderOf("2"));
+    offer("", fmt::format(R"(, "UpdateUrl": "{}")", impostor.updateUrl()));
+    expectRefused(game.run(), "certificate");
+}
+
+TEST_F(BadServer, AListThatLeadsOutOfTheFolderIsRefusedBeforeAnyDownload) {
+    offer(lineFor("big.bin", bytes) + lineFor("../escaped", "abc"));
+    expectRefused(game.run(), "names no file inside the data folder: ../escaped");
+    EXPECT_THAT(game.server.requests("/update"), SizeIs(1));
+}
+
+TEST_F(BadServer, FinishedDownloadsAreKeptOnlyForTheSameTarget) {
+    offer(lineFor("big.bin", bytes) + lineFor("small", "abc"));
+    game.server.on("/update/2/small", answer(200, "abc"));
+    const Arguments oneByOne{"--set", "UpdateThreadNum=1"};  // the smallest first
+    expectRefused(game.run(oneByOne), "404");
+    expectRefused(game.run(oneByOne), "404");
+    EXPECT_THAT(game.server.requests("/update/2/small"), SizeIs(1));
+
+    game.data.write("pemarin/VersionCode_update.txt", "2_lowres");
+    game.data.write("Download/big.bin", "of the other resolution");
+    answerWith({});
+    expectUpdated(game.run());
+    EXPECT_THAT(game.server.requests("/update/2/small"), SizeIs(2));
+}
+
+}  // namespace
+}  // namespace Testing
