@@ -5,8 +5,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/events.h"
 #include "engine/ui/image.h"
+#include "support/lua_fixture.h"
 #include "support/pictures.h"
 #include "support/ui_screen.h"
+#include "ui/widgets/bindings.h"
 #include "ui/widgets/masks.h"
 #include "ui/widgets/mesh_render_order.h"
 #include "ui/widgets/polygon_image.h"
@@ -69,6 +71,19 @@ TEST_F(Chart, IsAFanThatStartsStraightUpAndIsHitOnlyInside) {
     chart.setvalue(5, 0, 4);
     EXPECT_EQ(chart.color(), (Color{0.97f, 0.55f, 0.08f, 0.7f}));
     EXPECT_THAT(chart.edgeWeights->Weights(), testing::ElementsAre(0, 1, 1, 1, 1));
+}
+
+TEST_F(Chart, ScriptsReadItsWeightsAndHandThemOn) {
+    chart.edgeWeights = PolygonImageEdge{{1, 1, 1}};
+    Script lua;
+    bindWidgets(lua);
+    lua.doString(R"(chart = Engine.SceneObject.find("Item"):findComponent("PolygonImage")
+        other = Engine.SceneObject("Other"):addComponent("PolygonImage")
+        chart:setvalue(1, 0.5, 0))");
+    EXPECT_EQ(lua.eval("other.edgeWeights, chart.current == chart"), "nil, true");
+    lua.doString("other.edgeWeights = chart.edgeWeights");
+    EXPECT_EQ(lua.eval("other.edgeWeights.EdgeCount, other.edgeWeights.Weights[2]"), "3, 0.5");
+    EXPECT_EQ(lua.eval("chart:IsRaycastLocationValid(Engine.Vector2(100, 60), nil)"), "true");
 }
 
 TEST_F(Chart, IsARectangleWithFewerThanThreeWeights) {
