@@ -4,6 +4,7 @@
 
 #include "behaviour/geometry/pass_duration.h"
 #include "engine/core/clock.h"
+#include "engine/graphics/debug_draw.h"
 
 namespace Tarvik {
 namespace {
@@ -12,6 +13,10 @@ namespace {
 constexpr float kSlowestLaunch = 60.0f;
 /// Keeps a wild control point from stalling the measurement.
 constexpr float kMostSlices = 100000.0f;
+
+constexpr Color kCurveColor{0, 1, 0, 1};
+constexpr Color kStraightColor{0, 0, 1, 1};
+constexpr float kCurveShownFor = 300.0f;  // seconds
 
 }  // namespace
 
@@ -57,9 +62,15 @@ Vector3 Bezier3::GetPoint(float t) const {
 }
 
 float Bezier3::GetDistance() {
+    DebugDraw::line(start_, finish_, kStraightColor, kCurveShownFor);
     if (numberOfSlice_ == 0) return 0.0f;
     float sum = 0.0f;
-    for (std::int32_t i = 0; i < numberOfSlice_; ++i) sum += length(chordEnd(i + 1) - chordEnd(i));
+    for (std::int32_t i = 0; i < numberOfSlice_; ++i) {
+        const Vector3 from = chordEnd(i);
+        const Vector3 to = chordEnd(i + 1);
+        sum += distance(from, to);
+        DebugDraw::line(from, to, kCurveColor, kCurveShownFor);
+    }
     tangentDirection_ = normalized(finish_ - chordEnd(numberOfSlice_ - 1));
     return sum;
 }
