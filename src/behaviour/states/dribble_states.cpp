@@ -168,7 +168,8 @@ void MagnetDribbleToTarget::gainControl(FieldPlayer& player, float touchForce) {
     } else if (phase_ == Phase::Trap) {
         player.Trap();
         phase_ = Phase::KickBack;
-    } else if (phase_ == Phase::KickBack) {
+    } else if (phase_ == Phase::KickBack || MyMath::Zero(player.Ball().Speed())) {
+        // He kicks again at a ball that has come to rest short of his feet, or he would wait for it for ever.
         player.Ball().Kick(-toBall, touchForce);
         phase_ = Phase::AwaitBall;
     }
