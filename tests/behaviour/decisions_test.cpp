@@ -69,7 +69,7 @@ TEST_F(Decisions, PassVelocities) {
     };
     ball.PlaceAtPosition(at(0, 0));
     for (const auto& [type, target, power, velocity] : cases)
-        EXPECT_TRUE(isNear(GetPass(hero, type, power, target), velocity));
+        EXPECT_TRUE(near(GetPass(hero, type, power, target), velocity));
 }
 
 TEST_F(Decisions, APassGoesToWhomThePasserFacesAndLeadsHim) {
@@ -79,10 +79,10 @@ TEST_F(Decisions, APassGoesToWhomThePasserFacesAndLeadsHim) {
     EXPECT_EQ(&GetPass(hero, FunctionType::ShortPass, 20, nullptr, kZero).targetPlayer, &mate);
     EXPECT_EQ(&GetPass(hero, FunctionType::ShortPass, 20, nullptr).targetPlayer, &keeper);
 
-    EXPECT_TRUE(isNear(GetPass(hero, FunctionType::LongPass, 40, &keeper, kZero).passTarget, at(24, 0)));
-    EXPECT_TRUE(isNear(GetPass(hero, FunctionType::LongPass, 40, &keeper, {25, 0, 0}).passTarget, at(48, 0)));
+    EXPECT_TRUE(near(GetPass(hero, FunctionType::LongPass, 40, &keeper, kZero).passTarget, at(24, 0)));
+    EXPECT_TRUE(near(GetPass(hero, FunctionType::LongPass, 40, &keeper, {25, 0, 0}).passTarget, at(48, 0)));
     keeper.velocity = {0, 0, 10};
-    EXPECT_TRUE(isNear(GetPass(hero, FunctionType::ShortPass, 40, &keeper, kZero).passTarget, at(20, 13)));
+    EXPECT_TRUE(near(GetPass(hero, FunctionType::ShortPass, 40, &keeper, kZero).passTarget, at(20, 13)));
 }
 
 TEST_F(Decisions, SpeedBands) {
@@ -104,25 +104,25 @@ TEST_F(Decisions, SpeedBands) {
 
 TEST_F(Decisions, ADribblerBendsAwayFromAnOpponent) {
     const DribbleMovement free = GetBestDribbleMovement(pitch, hero);
-    EXPECT_TRUE(isNear(free.desiredDirection, kRight));
+    EXPECT_TRUE(near(free.desiredDirection, kRight));
     EXPECT_EQ(free.touchForce, hero.property().dribbleSprintForce);
 
     rival.setPosition(at(0, 5));  // at half his range he pushes with 1 against the goal's 4.05
-    EXPECT_TRUE(isNear(GetBestDribbleMovement(pitch, hero).desiredDirection, normalized(Vector3(4.05f, 0, -1))));
+    EXPECT_TRUE(near(GetBestDribbleMovement(pitch, hero).desiredDirection, normalized(Vector3(4.05f, 0, -1))));
 
     const std::array nearGoal{ForceSpot{.origin = {0.5f, 0, 0}, .power = 3}};
-    EXPECT_TRUE(isNear(GetForceFieldMovement(nearGoal, kZero, 16, 1), {8, 0, 0}));
+    EXPECT_TRUE(near(GetForceFieldMovement(nearGoal, kZero, 16, 1), {8, 0, 0}));
 }
 
 TEST_F(Decisions, ADetourPassesOnThePlayersSideAndIsBounded) {
     ASSERT_EQ(ObstacleAvoidance(hero, at(20, 0), 2).size(), 1U);
-    EXPECT_TRUE(isNear(ObstacleAvoidance(hero, at(20, 0), 2)[0], at(18, 0)));
+    EXPECT_TRUE(near(ObstacleAvoidance(hero, at(20, 0), 2)[0], at(18, 0)));
 
     addObstacle(at(10, 0.5f));
     const auto detour = ObstacleAvoidance(hero, at(20, 0), 0);
     ASSERT_GE(detour.size(), 2U);
-    EXPECT_TRUE(isNear(detour.front(), at(10, -1), 0.05f));
-    EXPECT_TRUE(isNear(detour.back(), at(20, 0)));
+    EXPECT_TRUE(near(detour.front(), at(10, -1), 0.05f));
+    EXPECT_TRUE(near(detour.back(), at(20, 0)));
 
     addObstacle(at(20, 0));
     EXPECT_LE(ObstacleAvoidance(hero, at(20, 0), 0).size(), 33U);
@@ -133,9 +133,9 @@ TEST_F(Decisions, AnObstacleAheadOverridesTheOtherBehaviours) {
     hero.steering().target = at(20, 0);
     hero.steering().SeekOn();
     hero.steering().ObstacleAvoidanceOn();
-    EXPECT_TRUE(isNear(hero.steering().Calculate(), {10, 0, 0}));
+    EXPECT_TRUE(near(hero.steering().Calculate(), {10, 0, 0}));
     addObstacle(at(5, 0.5f));
-    EXPECT_TRUE(isNear(hero.steering().Calculate(), {-0.9f, 0, -(3.5f / 7.5f + 1)}, 0.05f));
+    EXPECT_TRUE(near(hero.steering().Calculate(), {-0.9f, 0, -(3.5f / 7.5f + 1)}, 0.05f));
 }
 
 }  // namespace

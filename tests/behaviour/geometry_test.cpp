@@ -11,8 +11,8 @@
 #include "behaviour/geometry/regulator.h"
 #include "behaviour/geometry/waypoint_path.h"
 #include "engine/core/error.h"
-#include "near.h"
 #include "support/frames.h"
+#include "support/near.h"
 
 namespace Tarvik {
 namespace {
@@ -23,27 +23,27 @@ TEST(MyMath, TolerancesAndClamps) {
     EXPECT_TRUE(MyMath::Zero(0.0001f));
     EXPECT_FALSE(MyMath::Zero(0.00011f));
     EXPECT_TRUE(MyMath::SqrZero(1e-8f));
-    EXPECT_TRUE(isNear(MyMath::Normalize({0.005f, 0, 0}, kForward), kForward));
-    EXPECT_TRUE(isNear(MyMath::Normalize({0.02f, 0, 0}, kForward), kRight));
+    EXPECT_TRUE(near(MyMath::Normalize({0.005f, 0, 0}, kForward), kForward));
+    EXPECT_TRUE(near(MyMath::Normalize({0.02f, 0, 0}, kForward), kRight));
     EXPECT_FLOAT_EQ(MyMath::NormalizedClamp(15, 10, 20), 0.5f);
     EXPECT_FLOAT_EQ(MyMath::NormalizedClamp(25, 10, 20), 1.0f);
-    EXPECT_TRUE(isNear(MyMath::ClampMagnitude({3, 0, 4}, 2), {1.2f, 0, 1.6f}));
-    EXPECT_TRUE(isNear(MyMath::ClampMagnitude({3, 0, 4}, 8, 10), {3, 0, 4}));
+    EXPECT_TRUE(near(MyMath::ClampMagnitude({3, 0, 4}, 2), {1.2f, 0, 1.6f}));
+    EXPECT_TRUE(near(MyMath::ClampMagnitude({3, 0, 4}, 8, 10), {3, 0, 4}));
     EXPECT_TRUE(MyMath::PowerOfTwo(0) && MyMath::PowerOfTwo(8) && !MyMath::PowerOfTwo(6));
 }
 
 TEST(MyMath, TurnsAreLeftHanded) {
-    EXPECT_TRUE(isNear(MyMath::RotateAroundOrigin({0, 2, 1}, 90), {1, 2, 0}));
+    EXPECT_TRUE(near(MyMath::RotateAroundOrigin({0, 2, 1}, 90), {1, 2, 0}));
     EXPECT_EQ(MyMath::Sign(kForward, kRight), -1);
     EXPECT_EQ(MyMath::Sign(kRight, kForward), 1);
-    EXPECT_TRUE(isNear(MyMath::PointToLocalSpace({1, 2, 3}, {5, 0, 5}, {9, 0, 5}, kUp), {3, 2, -1}));
+    EXPECT_TRUE(near(MyMath::PointToLocalSpace({1, 2, 3}, {5, 0, 5}, {9, 0, 5}, kUp), {3, 2, -1}));
 }
 
 TEST(Line, NormalPointsAtTheOrigin) {
     const Line3 wall({0, 0, 10}, {10, 0, 10});
-    EXPECT_TRUE(isNear(wall.direction(), kRight));
-    EXPECT_TRUE(isNear(wall.normal(), -kForward));
-    EXPECT_TRUE(isNear(Line3({-1, 0, 0}, {1, 0, 0}).normal(), kZero));
+    EXPECT_TRUE(near(wall.direction(), kRight));
+    EXPECT_TRUE(near(wall.normal(), -kForward));
+    EXPECT_TRUE(near(Line3({-1, 0, 0}, {1, 0, 0}).normal(), kZero));
 }
 
 TEST(Line, MeasuresPoints) {
@@ -92,7 +92,7 @@ TEST(Intersections, CrossingTouchingAndCollinear) {
         EXPECT_EQ(MyMath::LineIntersectionOnGround(c.ab, c.cd), c.crosses);
         EXPECT_EQ(MyMath::LineIntersectionOnGround(c.ab, c.cd, dist), c.withCollinearRule);
         EXPECT_EQ(MyMath::LineIntersectionOnGround(c.ab, c.cd, dist, onGround), c.crosses);
-        EXPECT_TRUE(isNear(onGround, {c.at.x, 0, c.at.y}));
+        EXPECT_TRUE(near(onGround, {c.at.x, 0, c.at.y}));
         EXPECT_FLOAT_EQ(dist, length(c.at));
     }
 }
@@ -105,16 +105,16 @@ TEST(Bezier3, AFlightIsRaisedToTheSlowestLaunch) {
     int steps = 0;
     while (curve.Run()) ++steps;
     EXPECT_EQ(steps, 17);
-    EXPECT_TRUE(isNear(curve.CurrentPosition(), {60 * 0.32f - 2.405f * 0.32f * 0.32f, 0, 0}));
-    EXPECT_TRUE(isNear(curve.Velocity(), {60 - 4.81f * 0.34f, 0, 0}));
-    EXPECT_TRUE(isNear(curve.getPosition(0.1f), {6 - 0.02405f, 0, 0}));
-    EXPECT_TRUE(isNear(curve.getPosition(2), {20, 0, 0}));
+    EXPECT_TRUE(near(curve.CurrentPosition(), {60 * 0.32f - 2.405f * 0.32f * 0.32f, 0, 0}));
+    EXPECT_TRUE(near(curve.Velocity(), {60 - 4.81f * 0.34f, 0, 0}));
+    EXPECT_TRUE(near(curve.getPosition(0.1f), {6 - 0.02405f, 0, 0}));
+    EXPECT_TRUE(near(curve.getPosition(2), {20, 0, 0}));
 }
 
 TEST(Bezier3, BendsAndLeavesAlongItsLastChord) {
     Bezier3 curve(kZero, {10, 0, 10}, {20, 0, 0}, 0);
-    EXPECT_TRUE(isNear(curve.GetPoint(0.5f), {10, 0, 5}));
-    EXPECT_TRUE(isNear(normalized(curve.Velocity()), normalized(Vector3(1, 0, -1)), 0.03f));
+    EXPECT_TRUE(near(curve.GetPoint(0.5f), {10, 0, 5}));
+    EXPECT_TRUE(near(normalized(curve.Velocity()), normalized(Vector3(1, 0, -1)), 0.03f));
 
     curve.Set(kZero, {0.2f, 0, 0}, {0.5f, 0, 0}, 0);
     curve.Prepare();

@@ -8,8 +8,8 @@
 #include "match/players/field_player.h"
 #include "match/players/goal_keeper.h"
 #include "match/teams/soccer_team.h"
-#include "near.h"
 #include "support/frames.h"
+#include "support/near.h"
 #include "support/small_pitch.h"
 
 namespace Tarvik {

@@ -112,7 +112,7 @@ TEST_F(States, RunsEndWhereTheyShould) {
         SCOPED_TRACE(state.Name());
         reset();
         EXPECT_TRUE(succeeds(state));
-        EXPECT_TRUE(isNear(hero.position(), end, within));
+        EXPECT_TRUE(near(hero.position(), end, within));
         EXPECT_EQ(hero.maxSpeed(), hero.walkVelocity());
     }
 }
@@ -148,12 +148,21 @@ TEST_F(States, DribblesBringTheBallToTargetsAheadAndBehind) {
             reset();
             giveBall(hero);
             EXPECT_TRUE(succeeds(state));
-            EXPECT_TRUE(isNear(hero.position(), target, 4));
-            EXPECT_TRUE(isNear(ball.position(), hero.position(), 2.01f));
+            EXPECT_TRUE(near(hero.position(), target, 4));
+            EXPECT_TRUE(near(ball.position(), hero.position(), 2.01f));
             EXPECT_EQ(hero.IsControllingPlayer(), keepsControl);
             EXPECT_EQ(ball.stickyPlayer(), nullptr);
         }
     }
+}
+
+TEST_F(States, AMagnetDribblerKicksAgainAtABallThatStopsShortOfHisFeet) {
+    aimDribblesAt(at(20, 6));
+    giveBall(hero);
+    hero.stateMachine().ChangeState(the<MagnetDribbleToTarget>());
+    ASSERT_TRUE(runUntil([&] { return ball.Speed() > 1; }, 1));
+    ball.PlaceAtPosition(hero.position() + hero.Forward());
+    EXPECT_TRUE(runUntil([&] { return hero.IsTaskSuccessed(); }, 20));
 }
 
 TEST_F(States, FailWithoutTheBallOrAPass) {
@@ -186,7 +195,7 @@ TEST_F(States, FailWithoutTheBallOrAPass) {
         runSteps();
         EXPECT_TRUE(hero.IsTaskFailed());
         outcomeOf(hero);
-        EXPECT_TRUE(isNear(ball.position(), at(10, 10), 0.05f));
+        EXPECT_TRUE(near(ball.position(), at(10, 10), 0.05f));
     }
 }
 
@@ -246,7 +255,7 @@ TEST_F(States, MeetAPass) {
         ball.PlaceAtPosition(at(25, -20));
         passTo(at(5, -5));
         EXPECT_TRUE(succeeds(state));
-        EXPECT_TRUE(isNear(hero.position(), at(5, -5), 4));
+        EXPECT_TRUE(near(hero.position(), at(5, -5), 4));
         EXPECT_EQ(hero.IsControllingPlayer(), takesBall);
         EXPECT_EQ(AIFunctions::HasPossession(hero), takesBall);
     }
@@ -308,7 +317,7 @@ TEST_F(States, TimedStatesLastTheirTime) {
         const double began = Time::now();
         EXPECT_TRUE(succeeds(state));
         EXPECT_NEAR(Time::now() - began, seconds, 0.05);
-        EXPECT_TRUE(isNear(hero.position(), end, 0.3f));
+        EXPECT_TRUE(near(hero.position(), end, 0.3f));
     }
 }
 
@@ -322,7 +331,7 @@ TEST_F(States, ALateralDribbleKeepsItsFacingAndTurnsBackOnce) {
         lateral.orientation = kForward;
         lateral.wrap = wrap;
         EXPECT_TRUE(succeeds(lateral));
-        EXPECT_TRUE(isNear(hero.Forward(), kRight));
+        EXPECT_TRUE(near(hero.Forward(), kRight));
         EXPECT_EQ(ball.position().z > 2, !wrap) << ball.position().z;
     }
 }
@@ -331,7 +340,7 @@ TEST_F(States, TheMagnetHoldsTheBallAtItsRadius) {
     ball.PlaceAtPosition(at(3, 0));
     start(the<MagnetDribble>());
     hero.UpdateMine();
-    EXPECT_TRUE(isNear(ball.velocity(), {-8, 0, 0}));
+    EXPECT_TRUE(near(ball.velocity(), {-8, 0, 0}));
 }
 
 TEST_F(States, RotatingBringsTheBallRoundWhateverTheTargetsHeight) {
@@ -339,8 +348,8 @@ TEST_F(States, RotatingBringsTheBallRoundWhateverTheTargetsHeight) {
     the<RotateTowardsToTarget>().target = {-2, 3, 2};
     EXPECT_TRUE(succeeds(the<RotateTowardsToTarget>()));
     const Vector3 way = normalized(Vector3(-1, 0, 1));
-    EXPECT_TRUE(isNear(hero.Forward(), way, 0.1f));
-    EXPECT_TRUE(isNear(ball.position(), hero.position() + way, 0.15f));
+    EXPECT_TRUE(near(hero.Forward(), way, 0.1f));
+    EXPECT_TRUE(near(ball.position(), hero.position() + way, 0.15f));
 }
 
 TEST_F(States, PassesReachTheirReceiver) {
@@ -374,7 +383,7 @@ TEST_F(States, APassWaitsForTheCooldownAndMayGoToNobody) {
     runSteps(20);
     EXPECT_FALSE(ball.passing());
     EXPECT_EQ(outcomeOf(hero), TaskStatus::Success);
-    EXPECT_TRUE(isNear(ball.passingTarget(), at(20, -10)));
+    EXPECT_TRUE(near(ball.passingTarget(), at(20, -10)));
     EXPECT_EQ(team.receiver(), nullptr);
 }
 
@@ -412,7 +421,7 @@ TEST_F(States, AskingForTheBallIsAnsweredOnlyByWhoHasIt) {
 
     giveBall(hero);
     sendOrder(hero, SoccerMessage::PassToMe, Ref<FieldPlayer>(mate));
-    EXPECT_TRUE(isNear(mate.steering().target, at(15, 5)));
+    EXPECT_TRUE(near(mate.steering().target, at(15, 5)));
     EXPECT_EQ(outcomeOf(mate), TaskStatus::Success);
 }
 
@@ -432,7 +441,7 @@ TEST_F(States, OrdersTakePlayersOnAndOffThePitch) {
             SCOPED_TRACE(player.stateMachine().currentState->Name());
             EXPECT_EQ(player.maxSpeed(), player.sprintVelocity());
             EXPECT_EQ(outcomeOf(player), TaskStatus::Success);
-            EXPECT_TRUE(isNear(player.position(), end, 1));
+            EXPECT_TRUE(near(player.position(), end, 1));
             EXPECT_EQ(player.maxSpeed(), player.walkVelocity());
         }
     };
@@ -444,7 +453,7 @@ TEST_F(States, TheKeeperTendsThenInterceptsThenRestarts) {
     ball.PlaceAtPosition(at(-20, 0));
     start(the<TendGoal>());
     runSeconds(4);
-    EXPECT_TRUE(isNear(keeper.position(), at(-47, 0), 0.1f));
+    EXPECT_TRUE(near(keeper.position(), at(-47, 0), 0.1f));
     ball.PlaceAtPosition(at(-40, 3));
     EXPECT_EQ(outcomeOf(keeper), TaskStatus::Failure);
 
@@ -476,7 +485,7 @@ TEST_F(States, TheKeeperCarriesTheBallToTheCentreSpotAndGoesHome) {
     ASSERT_TRUE(runUntil([&] { return keeper.IsTaskSuccessed(); }));
     EXPECT_EQ(keeper.stateMachine().currentState->Name(), "ReturnHome");
     EXPECT_TRUE(keeper.InHomeRegion());
-    EXPECT_TRUE(isNear(ball.position(), pitch.ballOrigin(), 2));
+    EXPECT_TRUE(near(ball.position(), pitch.ballOrigin(), 2));
 }
 
 TEST_F(States, AKeeperWhoIsCalledAwayLetsGoOfTheBall) {
@@ -495,7 +504,7 @@ TEST_F(States, HaveNowhereToGo) {
     start(the<RunFormation>());  // without a match script no area follows any other
     runSteps(10);
     EXPECT_EQ(hero.taskStatus(), TaskStatus::Running);
-    EXPECT_TRUE(isNear(hero.position(), at(0, 0)));
+    EXPECT_TRUE(near(hero.position(), at(0, 0)));
 
     EXPECT_TRUE(succeeds(the<RunPath>()));
     giveBall(hero);

@@ -42,13 +42,13 @@ TEST_F(Steerings, EachBehaviourAsksForItsForce) {
         SteeringBehivor steering(hero, pitch, ball);
         steering.target = c.target;
         c.switchOn(steering);
-        EXPECT_TRUE(isNear(steering.Calculate(), c.force)) << c.what;
+        EXPECT_TRUE(near(steering.Calculate(), c.force)) << c.what;
     }
 }
 
 TEST_F(Steerings, AWallPushesBackByAsMuchAsTheFeelerIsThroughIt) {
     hero.setPosition(at(44, 0));
-    EXPECT_TRUE(isNear(normalized(Steering::WallAvoidance(hero, pitch.boundary(), 10)), -kRight, 0.02f));
+    EXPECT_TRUE(near(normalized(Steering::WallAvoidance(hero, pitch.boundary(), 10)), -kRight, 0.02f));
     EXPECT_NEAR(length(Steering::WallAvoidance(hero, pitch.boundary(), 10)), 4, 1e-3);
     EXPECT_EQ(Steering::WallAvoidance(hero, pitch.boundary(), 5), kZero);
 }
@@ -65,7 +65,7 @@ TEST_F(Steerings, LaterBehavioursGetWhatIsLeftOfTheBudget) {
     for (const auto& [budget, force] : cases) {
         hero.maxForce = budget;
         steering.target = at(1.5f, 0);
-        EXPECT_TRUE(isNear(steering.Calculate(), force)) << budget;
+        EXPECT_TRUE(near(steering.Calculate(), force)) << budget;
     }
 
     hero.velocity = kRight;

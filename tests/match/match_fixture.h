@@ -10,6 +10,7 @@
 #include "sequences/script/soccer_game_network.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
+#include "support/near.h"
 #include "support/small_pitch.h"
 
 namespace Testing {
@@ -23,14 +24,6 @@ using testing::IsEmpty;
 inline constexpr float kLevel = 0.48f;
 
 inline constexpr const char* kEndlessTree = R"({"root": "Idle"})";
-
-template <glm::length_t N>
-testing::AssertionResult near(glm::vec<N, float> actual, glm::vec<N, float> expected, float tolerance = 0.001f) {
-    if (distance(actual, expected) <= tolerance) return testing::AssertionSuccess();
-    auto failure = testing::AssertionFailure() << "it is";
-    for (glm::length_t axis = 0; axis < N; ++axis) failure << ' ' << actual[axis];
-    return failure;
-}
 
 inline void stand(PlayerBase& player, float x, float z, Vector3 heading = kRight) {
     player.setPosition({x, kLevel, z});
