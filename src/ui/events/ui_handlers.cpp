@@ -13,7 +13,13 @@ namespace {
 
 using Slot = EventTriggerListener::VoidDelegate;
 
+bool outlivedItsInterpreter(const LuaHandle& handle) {
+    return !handle.isNull() && !handle.isValid();
+}
+
 void dispatch(const Ref<SceneObject>& go, const ClickTarget& target) {
+    // A pooled object keeps its listeners through a re-login, and they mean nothing to the new scripts.
+    if (outlivedItsInterpreter(target.luaObj) || outlivedItsInterpreter(target.luaFunc.handle())) return;
     LuaGame::notify(&LuaGame::OnPointClick, go, target.luaObj, target.luaFunc, target.extra);
 }
 

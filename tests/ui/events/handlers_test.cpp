@@ -54,6 +54,17 @@ struct Handlers : testing::Test {
     SceneObject& go = screen.add<Image>({0, 0, 200, 100}).sceneObject();
 };
 
+TEST_F(Handlers, AClickBoundByEarlierScriptsIsNotDispatchedToTheNewOnes) {
+    Script earlier;
+    bindEvents(earlier);
+    earlier.globals().set("go", go);
+    earlier.doString("Tarvik.Util.AddClick(go, {}, 'name', 1) Tarvik.Util.AddClick(go, nil, print)");
+    earlier.close();
+
+    lua.doString("Util.AddClick(go, owner, first)");
+    EXPECT_EQ(heardOnClick(), "(go owner first)");
+}
+
 TEST_F(Handlers, EveryFormOfAClickReachesTheDispatcher) {
     const std::pair<const char*, const char*> cases[] = {
         {"AddClick(go, owner, first)", "(go owner first)"},
