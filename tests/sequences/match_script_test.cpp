@@ -90,6 +90,8 @@ TEST_F(MatchScript, IsReadWithWhatFollowsFromIt) {
 
 TEST_F(MatchScript, ABrokenOneNamesItsFaultAndChangesNothing) {
     EXPECT_THAT(errorOf([&] { handOver("match.FieldArea[3].AttackDirection = {{4}}"); }), HasSubstr("AttackDirection"));
+    EXPECT_THAT(errorOf([&] { handOver("match.FieldArea[3].AttackDirection = {{4, 2e9}, {5, 2e9}}"); }),
+                HasSubstr("total weight"));
     EXPECT_FALSE(Match::IsValid());
 
     handOver();

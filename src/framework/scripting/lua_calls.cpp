@@ -31,6 +31,13 @@ LuaResults callMethodWith(std::string_view module, std::string_view func, std::i
     return manager->CallFunction(fmt::format("{}.{}", module, func), args);
 }
 
+LuaTable fetchTable(std::string_view module, std::string_view func) {
+    const LuaResults results = CallMethod(module, func);
+    LuaTable table = results.empty() ? LuaTable() : results.front().table();
+    if (!table) throw Error("{}.{} returned no table", module, func);
+    return table;
+}
+
 void OnLuaGameInitOK(const LuaTable& table) {
     Startup::GameInitOK(table);
 }

@@ -24,6 +24,9 @@ LuaResults CallMethod(std::string_view module, std::string_view func, const Argu
     return callMethodWith(module, func, {LuaArgument(args)...});
 }
 
+/// The table that `module.func()` returns first; anything else is an error.
+LuaTable fetchTable(std::string_view module, std::string_view func);
+
 /// The scripts' ready report.
 void OnLuaGameInitOK(const LuaTable& table);
 

@@ -8,17 +8,12 @@
 namespace Tarvik::SoccerGameNetwork {
 namespace {
 
-LuaTable fetch(std::string_view function) {
-    const LuaResults results = Util::CallMethod("SoccerGamePart", function);
-    LuaTable table = results.empty() ? LuaTable() : results.front().table();
-    if (!table) throw Error("SoccerGamePart.{} returned no table", function);
-    return table;
-}
+constexpr std::string_view kModule = "SoccerGamePart";
 
 }  // namespace
 
 void UpdateGameResult() {
-    const LuaTable script = fetch("GetGameResult");
+    const LuaTable script = Util::fetchTable(kModule, "GetGameResult");
     const bool isHomeField = LuaValue::BoolValue(script, "IsHomeField");
     auto mine = readPart(script, "Mine", &SoccerTeamResult::FromLua);
     auto opponent = readPart(script, "Opponent", &SoccerTeamResult::FromLua);
@@ -32,7 +27,7 @@ void UpdateGameResult() {
     const auto mainPlayerId = LuaValue::StringValue(script, "CurrentPlayerId");
     auto fieldAreas =
         FieldAreaDef.empty() ? readPart(script, "FieldArea", &Conf_FieldArea::ArrayFromLua) : FieldAreaDef;
-    auto formations = FormationDef.empty() ? Conf_Formation::ArrayFromLua(fetch("GetFormation")) : FormationDef;
+    auto formations = FormationDef.empty() ? Conf_Formation::ArrayFromLua(Util::fetchTable(kModule, "GetFormation")) : FormationDef;
 
     // All of it could be read; only now does the previous match give way.
     IsHomeField = isHomeField;

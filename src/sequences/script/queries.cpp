@@ -46,7 +46,7 @@ std::int32_t cellOf(std::int32_t regionIndex, bool mirrored) {
 
 std::int32_t drawDirection(const Conf_FieldArea& area) {
     if (area.AttackDirection.empty()) throw Error("Field area {} has no AttackDirection", area.FieldAreaID);
-    std::int32_t draw = SoccerBase::live().RandomRange(1, std::max(area.TotalWeight, 1));
+    std::int64_t draw = SoccerBase::live().RandomRange(1, std::max(area.TotalWeight, 1));
     for (const IntList& direction : area.AttackDirection) {
         draw -= direction[1];
         if (draw <= 0) return direction[0];
@@ -195,7 +195,8 @@ std::int32_t GetNextFormationFiledArea(const PlayerBase& player, std::int32_t fi
 
     // The field areas are written for the user's side; the opponent reads them from the other end.
     const auto ownView = [&](std::int32_t id) { return player.team().IsMine() ? id : player.Pitch().FlipRegion(id); };
-    return ownView(drawDirection(elementAt(FieldAreaDef, ownView(filedAreaId), "field area")) - 1);
+    const std::int32_t region = drawDirection(elementAt(FieldAreaDef, ownView(filedAreaId), "field area"));
+    return region >= 1 && region <= player.Pitch().regionCount() ? ownView(region - 1) : kNoFieldArea;
 }
 
 }  // namespace Tarvik::SoccerGameNetwork

@@ -1,6 +1,7 @@
 #include "sequences/script/records.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "sequences/script/soccer_game_network.h"
 
@@ -143,10 +144,13 @@ Conf_FieldArea Conf_FieldArea::FromLua(const LuaTable& table) {
     Conf_FieldArea area;
     area.FieldAreaID = IntValue(table, "FiledArea");
     area.AttackDirection = LuaValue::IntArray2Value(table, "AttackDirection");
+    std::int64_t total = 0;
     for (const IntList& direction : area.AttackDirection) {
         if (direction.size() < 2) throw Error("Lua field 'AttackDirection' holds a pair without region or weight");
-        area.TotalWeight += direction[1];
+        total += direction[1];
     }
+    if (!std::in_range<std::int32_t>(total)) throw Error("Lua field 'AttackDirection' has a total weight of {}", total);
+    area.TotalWeight = static_cast<std::int32_t>(total);
     return area;
 }
 

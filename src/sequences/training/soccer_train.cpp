@@ -167,9 +167,7 @@ bool SoccerTrain::successed(std::int32_t counter) const {
 }
 
 void SoccerTrain::GetAttributeConf() {
-    const LuaResults results = Util::CallMethod("SoccerTrainingPart", "GetAttrConf");
-    const LuaTable table = results.empty() ? LuaTable() : results.front().table();
-    if (!table) throw Error("SoccerTrainingPart.GetAttrConf returned no table");
+    const LuaTable table = Util::fetchTable("SoccerTrainingPart", "GetAttrConf");
     if (TrainingAttributeDef.empty())
         TrainingAttributeDef = readPart(table, "TrainingAttribute", &Conf_TrainingAttribute::ArrayFromLua);
 }
