@@ -15,9 +15,15 @@ std::optional<std::string> unlessAbsent(std::optional<std::string_view> bytes) {
     return bytes ? std::optional(kConvert(*bytes)) : std::nullopt;
 }
 
+// To the readers a nil path is an empty one: they log it and find no file.
+
+std::optional<std::string> readBytes(const std::optional<std::string>& path) {
+    return ReadBytesFromFile(path.value_or(""));
+}
+
 template <auto kRead>
-auto decodedAs(Path path, std::optional<Encoding> encoding) {
-    return kRead(path, encoding.value_or(encoding_Default));
+auto decodedAs(const std::optional<std::string>& path, std::optional<Encoding> encoding) {
+    return kRead(path.value_or(""), encoding.value_or(encoding_Default));
 }
 
 bool appendFileList(Path folder, const LuaTable& list) {
@@ -85,7 +91,7 @@ void bindFiles(LuaState& lua) {
         .function("MoveFile", &MoveFile)
         .function("MoveFolder", &MoveFolder)
         .function("GetUTF8String", &unlessAbsent<GetUTF8String>)
-        .function("ReadBytesFromFile", &ReadBytesFromFile)
+        .function("ReadBytesFromFile", &readBytes)
         .function("RreadAllText", &decodedAs<RreadAllText>)
         .function("ReadAllLines", &decodedAs<ReadAllLines>)
         .function("WriteBytesToFile", &WriteBytesToFile)

@@ -95,6 +95,7 @@ TEST(FileTool, ServesScripts) {
     EXPECT_EQ(lua.eval("Tool.TextDecrypt(scrambled, 'key'), scrambled[1]"), "a球🏆, 97");
     EXPECT_THAT(lua.errorOf("Tool.TextEncrypt('a', '')"), HasSubstr("empty"));
     EXPECT_EQ(lua.eval("Tool.CreateDirectory(''), Tool.LastException.Message"), "false, the path is empty");
+    EXPECT_EQ(lua.eval("Tool.ReadBytesFromFile(nil), Tool.RreadAllText(nil), Tool.ReadAllLines(nil)"), "nil, nil, nil");
     lua.doString("Tool.LastException = nil");
     EXPECT_EQ(GetLastException(), "");
 }
