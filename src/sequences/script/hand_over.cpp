@@ -27,7 +27,8 @@ void UpdateGameResult() {
     const auto mainPlayerId = LuaValue::StringValue(script, "CurrentPlayerId");
     auto fieldAreas =
         FieldAreaDef.empty() ? readPart(script, "FieldArea", &Conf_FieldArea::ArrayFromLua) : FieldAreaDef;
-    auto formations = FormationDef.empty() ? Conf_Formation::ArrayFromLua(Util::fetchTable(kModule, "GetFormation")) : FormationDef;
+    auto formations =
+        FormationDef.empty() ? Conf_Formation::ArrayFromLua(Util::fetchTable(kModule, "GetFormation")) : FormationDef;
 
     // All of it could be read; only now does the previous match give way.
     IsHomeField = isHomeField;
