@@ -3,6 +3,8 @@
 #include "engine/scene/application.h"
 #include "framework/config/app_const.h"
 #include "framework/prelude.h"
+#include "services/platform/bugly_manager.h"
+#include "services/platform/platform_settings.h"
 
 namespace Tarvik {
 
@@ -14,6 +16,12 @@ Settings deploymentSettings(Deployment& deployment) {
         .add("ScreenHeight", deployment.screenHeight)
         .add("AppIdentifier", Application::host().identifier)
         .add("AppVersion", Application::host().version);
+
+    settings.add("GameKey", PlatformSettings::GameKey)
+        .add("BuglyAppID", BuglyManager::BuglyAppID)
+        .add("CommunityPackage", PlatformSettings::CommunityPackage)
+        .add("CommunityDeepLink", PlatformSettings::CommunityDeepLink)
+        .add("CommunityWebPage", PlatformSettings::CommunityWebPage);
 
     using namespace AppConst;
     settings.add("DebugMode", DebugMode)

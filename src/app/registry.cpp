@@ -26,6 +26,8 @@
 #include "sequences/training/types.h"
 #include "services/network/bindings.h"
 #include "services/network/types.h"
+#include "services/platform/bindings.h"
+#include "services/platform/types.h"
 #include "ui/effects/bindings.h"
 #include "ui/effects/types.h"
 #include "ui/events/bindings.h"
@@ -53,6 +55,7 @@ void bindAll(LuaState& lua) {
     bindUpdate(lua);
     bindEffects(lua);
     bindNetwork(lua);
+    bindPlatform(lua);
     bindEvents(lua);
     bindSound(lua);
     bindWidgets(lua);
@@ -71,6 +74,7 @@ void registerAllTypes() {
     registerUpdateTypes();
     registerEffectTypes();
     registerNetworkTypes();
+    registerPlatformTypes();
     registerEventTypes();
     registerSoundTypes();
     registerWidgetTypes();

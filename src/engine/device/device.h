@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+inline constexpr char kEngineVersion[] = "1.0.0";
+
 /// What the graphics device is and can do. The defaults describe a run without one.
 struct GraphicsFacts {
     std::int32_t id = 0;

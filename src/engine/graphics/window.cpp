@@ -126,6 +126,10 @@ void openInBrowser(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0) throw Error("cannot open {}: {}", address, SDL_GetError());
 }
 
+void copyToClipboard(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) throw Error("cannot write to the clipboard: {}", SDL_GetError());
+}
+
 Bitmap capture() {
     if (!display()) openDisplay(Kind::Offscreen, "");
 

@@ -17,6 +17,8 @@ bool isOpen();
 
 /// Hands an address, such as "https://…" or "market://…", to the system. Throws for anything else, a file included.
 void openInBrowser(const std::string& address);
+/// Only while the window is open.
+void copyToClipboard(const std::string& text);
 
 /// Draws the world as it stands now. Without a window this opens a context that needs no display.
 Bitmap capture();

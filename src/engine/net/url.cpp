@@ -17,6 +17,8 @@ bool isUnreserved(char c) {
            c == '_' || c == '~';
 }
 
+}  // namespace
+
 std::string urlDecode(std::string_view text) {
     std::string decoded;
     while (!text.empty()) {
@@ -28,8 +30,6 @@ std::string urlDecode(std::string_view text) {
     }
     return decoded;
 }
-
-}  // namespace
 
 std::string urlEncode(std::string_view text) {
     std::string encoded;

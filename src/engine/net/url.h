@@ -11,6 +11,8 @@ namespace Engine {
 
 /// Percent-encodes every byte but letters, digits and "-._~".
 std::string urlEncode(std::string_view text);
+/// A percent sign without two hexadecimal digits stays as it is, and so does a plus sign.
+std::string urlDecode(std::string_view text);
 
 /// "name=value&name=value", encoded: the body of a form, or a query.
 std::string encodeForm(const WebFields& fields);

@@ -1,6 +1,8 @@
 #include "framework/util/paths.h"
 
-#include "engine/core/error.h"
+#include <fmt/core.h>
+
+#include "engine/device/native_layer.h"
 #include "engine/scene/application.h"
 #include "framework/config/app_const.h"
 #include "framework/prelude.h"
@@ -10,6 +12,16 @@ namespace {
 
 std::string persistentFolder(const std::string& name) {
     return Application::host().persistentDataPath + "/" + name + "/";
+}
+
+std::string findExpansionFile() {
+    const std::string& identifier = Application::host().identifier;
+    const JavaRef activity = NativeLayer::current().currentActivity();
+    const auto folder = activity->call<JavaRef>("getObbDir");
+    const auto package = activity->call<JavaRef>("getPackageManager")->call<JavaRef>("getPackageInfo", identifier, 0);
+    const auto versionCode = package->field<std::int32_t>("versionCode");
+    return fmt::format("file://{}/main.{}.{}.obb", folder->call<std::string>("getAbsolutePath"), versionCode,
+                       identifier);
 }
 
 }  // namespace
@@ -40,7 +52,8 @@ const std::string& AppContentPath() {
 }
 
 const std::string& AppObbFilePath() {
-    throw Error("the expansion file's path needs the Android layer");
+    static const std::string path = findExpansionFile();
+    return path;
 }
 
 }  // namespace Tarvik::Util

@@ -1,0 +1,63 @@
+// How close the connection comes to what its passes allow, and what it costs while nothing is said.
+#include <ctime>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "engine/scene/scene_object.h"
+#include "services/network/network_manager.h"
+#include "support/frames.h"
+#include "support/game_server.h"
+#include "support/running_scripts.h"
+#include "targets.h"
+
+namespace {
+
+using namespace Tarvik;
+using Testing::GameServer;
+
+constexpr int kRequests = 10000;
+
+double processorSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+void measureRoundTrips(LuaState& lua, GameServer& server) {
+    server.echo();
+    const auto inOrder = [&] { return lua.globals().get<std::int32_t>("inOrder"); };
+    const double seconds = Bench::secondsOf([&] {
+        lua.doString(fmt::format(R"(
+            inOrder, net.bLimitSendNum = 0, false
+            local function count(reply) if tonumber(reply:ReadString()) == inOrder + 1 then inOrder = inOrder + 1 end end
+            for i = 1, {} do net:SendMessageData("A.B", ("%05d"):format(i), count) end)",
+                                 kRequests));
+        Testing::waitUntil([&] { return inOrder() == kRequests; });
+    });
+
+    const auto bytes = static_cast<double>(kRequests * GameServer::message("A.B", GameServer::field("00000")).size());
+    const double allowed = bytes / SocketClient::MAX_BUFFER_SIZE * std::chrono::duration<double>(kNetworkPass).count();
+    Bench::atLeast("replies in order", inOrder(), kRequests);
+    Bench::atMost("10,000 requests / what the passes allow", seconds / allowed, 1.2);
+}
+
+void measureNetwork() {
+    GameServer server;
+    server.becomeTheGameServer();
+    SceneObject::create("Network").addComponent<NetworkManager>().LaunchInitialize();
+    LuaState& lua = Testing::runningScripts();
+    lua.doString(R"(
+        local function nothing() end
+        net, Network = Tarvik.NetworkManager.Instance, {OnConnect = nothing, SendMsg = nothing, SendMsgUnLock = nothing}
+        net:SendConnect())");
+    Testing::waitUntil([&] { return server.hasClient(); });
+    measureRoundTrips(lua, server);
+
+    // The server's own polling is in this figure too.
+    const double before = processorSeconds();
+    const double idle = Bench::secondsOf([] { std::this_thread::sleep_for(std::chrono::seconds(3)); });
+    Bench::atMost("idle connection, percent of a core", 100.0 * (processorSeconds() - before) / idle, 1.0);
+}
+
+}  // namespace
+
+BENCH_GROUP(network, measureNetwork);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Tarvik {
+
+/// The SDK's reply to the launch call.
+struct LaunchInitData {
+    /// Missing members count as 0 and false. Throws for anything but such a JSON object.
+    static LaunchInitData parse(std::string_view json);
+
+    std::int32_t enSDKOperateType = 0;
+    std::int32_t enSDKOperateResult = 0;
+    bool isHadExitBox = false;
+};
+
+/// Shakes hands with the publisher's SDK and carries its messages to the scripts. They may hold tokens, so their text
+/// is never logged.
+class SDKManager {
+public:
+    /// Makes the launch call.
+    SDKManager();
+
+    void LaunchInit() const;
+    void OnReceiveLaunchInit(std::string_view msg) { isHasExitBox_ = LaunchInitData::parse(msg).isHadExitBox; }
+    /// Whether the SDK asks the player before quitting, so that the game need not.
+    bool IsHadExitBox() const { return isHasExitBox_; }
+    void ReceiveMsg(std::string_view stMsg) const;
+
+private:
+    std::string gamekey_;
+    bool isDebug_ = false;
+    bool isHasExitBox_ = false;
+};
+
+}  // namespace Tarvik
