@@ -269,12 +269,13 @@ TEST(LuaApi, HasEveryClassAndMemberThatScriptsRelyOn) {
                                                       row.instance);
     };
 
-    for (const auto rows : std::initializer_list<std::span<const Exposed>>{kStartUp, kPitch, kResources, kServices, kScreens})
+    for (const auto rows :
+         std::initializer_list<std::span<const Exposed>>{kStartUp, kPitch, kResources, kServices, kScreens})
         for (const Exposed& row : rows) EXPECT_THAT(faultsOf(row), testing::IsEmpty()) << row.name;
 
     // The probe itself can tell: here everything is of the wrong kind.
-    const Exposed wrong{"Tarvik.SoundManager", true, "StopEffect", "Nothing", "MusicCoolPlay", "GameMusicOn", "Nothing",
-                        "CurrMusicVolume", "sounds"};
+    const Exposed wrong{"Tarvik.SoundManager", true,      "StopEffect",      "Nothing", "MusicCoolPlay",
+                        "GameMusicOn",         "Nothing", "CurrMusicVolume", "sounds"};
     lua.doString("sounds = Engine.SceneObject('Sounds'):addComponent('SoundManager')");
     EXPECT_THAT(faultsOf(wrong), testing::SizeIs(7));
 }
