@@ -71,7 +71,7 @@ protected:
         return game.run(options);
     }
 
-    /// Launches under strace, which sees the main thread, where all installing is done.
+    /// Launches under strace, which without "-f" sees only the main thread, where all installing is done.
     Outcome traced(std::string_view version, Arguments arguments) {
         nginx.offer(version);
         arguments.insert(arguments.end(), {"-o", notes / "trace", buildPath("pemarin")});
@@ -177,6 +177,7 @@ TEST_F(Update, AFailingDiskEndsTheLaunchAndSparesTheOldVersion) {
         const char* shown;
     } cases[] = {
         {"write:error=ENOSPC", "Download/table.txt.Temp", "No space left on device"},
+        {"read:error=EIO", "Download/table.txt.Temp", "md5Code NoEqual()("},
         {"/^mkdir:error=EACCES", "Download/new", "Cannot download new/"},
         {"/^rename:error=EACCES", "Download/table.txt", "Cannot move a file"},  // in mid-install
         {"fsync:error=EIO", "pemarin/table.txt", "Input/output error"},
@@ -185,7 +186,7 @@ TEST_F(Update, AFailingDiskEndsTheLaunchAndSparesTheOldVersion) {
     ASSERT_EQ(launch("1.0.1").out, "one\n");
     for (const auto& [fault, path, shown] : cases) {
         SCOPED_TRACE(fault);
-        const Outcome run = traced("1.0.2", {"-P", game.data / path, "-e", std::string("inject=") + fault});
+        const Outcome run = traced("1.0.2", {"-f", "-P", game.data / path, "-e", std::string("inject=") + fault});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "");
         EXPECT_THAT(run.err, HasSubstr(shown));

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/files.h"
+#include "resources/files/un7zip.h"
+#include "resources/files/zip_reader.h"
+#include "support/folder_contents.h"
+#include "support/log_capture.h"
+#include "support/process.h"
+
+namespace Tarvik {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+TEST(ZipReader, ReadsEachEntryWhateverItsCaseUntilClosed) {
+    const TempFolder folder;
+    const std::string large(5000, 'x');
+    const std::string marked = "\xEF\xBB\xBFtext";
+    ZipReader reader(folder.write("a.zip", makeZip({{"dir/large", large}, {"marked", marked}})));
+    const LogCapture log;
+
+    EXPECT_EQ(reader.GetFileEntry("DIR/Large")->size, large.size());
+    EXPECT_EQ(reader.ReadFileToByteArray("DIR/LARGE"), large);
+    EXPECT_EQ(reader.ReadFileToString("marked"), marked);
+    EXPECT_EQ(reader.ReadFileToString("large"), std::nullopt);
+    EXPECT_THAT(log.errors, ElementsAre("--->ReadFileToByteArray error entry not found"));
+    EXPECT_EQ(WWWZip(&reader, "Marked").text(), marked);
+    EXPECT_EQ(WWWZip(&reader, "other").error(), "entry not found");
+
+    for (const std::string& path : {folder / "missing.zip", folder.write("damaged.zip", "PK")})
+        EXPECT_THAT(errorOf([&] { reader.Open(path); }), HasSubstr(path));
+    EXPECT_FALSE(reader.Exists("marked"));
+    const WWWZip closed(&reader, "marked");
+    EXPECT_EQ(closed.error(), "zipfile not loaded");
+    EXPECT_FALSE(closed.bytes() || closed.text());
+}
+
+class SevenZip : public testing::Test {
+protected:
+    SevenZip() {
+        folder.write("in/a.txt", "first");
+        folder.write("in/empty", "");
+        folder.write("in/deep/界.bin", std::string(1'000'000, 'x'));
+        run({"a", archive, folder / "in/*"});
+    }
+
+    static void run(const Arguments& arguments) {
+        const Outcome outcome = Process("7z", arguments, {"LC_ALL=C.UTF-8"}).wait();
+        EXPECT_EQ(outcome.status, 0) << outcome;
+    }
+
+    std::int32_t extract() { return Un7zip::doExtract7z(archive, folder / "out/here", progress, total); }
+
+    TempFolder folder;
+    std::string archive = folder / "a.7z";
+    std::int32_t progress[1] = {-1};
+    std::int32_t total[1] = {-1};
+};
+
+TEST_F(SevenZip, ExtractsAndCountsTheFiles) {
+    folder.write("out/here/a.txt", "a longer text that is replaced");
+    EXPECT_EQ(extract(), Un7zip::kExtracted);
+    EXPECT_EQ(contentsOf(folder / "out/here"), contentsOf(folder / "in"));
+    EXPECT_EQ(progress[0], 3);
+    EXPECT_EQ(total[0], 3);
+}
+
+TEST_F(SevenZip, WritesNothingOfAnUnsafeOrDamagedArchive) {
+    const std::string sound = Files::read(archive);
+    std::filesystem::create_symlink("..", folder / "link");
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { run({"rn", archive, "empty", "../escaped"}); }, "leads out"},
+        {[&] { run({"a", "-spf", archive, folder / "in/a.txt"}); }, "leads out"},
+        {[&] { run({"a", "-snl", archive, folder / "link"}); }, "neither a file nor a folder"},
+        {[&] { Files::write(archive, sound.substr(0, sound.size() / 2)); }, "cannot extract"},
+    };
+    for (const auto& [spoil, reason] : cases) {
+        const LogCapture log;
+        Files::write(archive, sound);
+        spoil();
+        EXPECT_EQ(extract(), Un7zip::kFailed);
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr(reason)));
+        EXPECT_THAT(contentsOf(folder / "out"), IsEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace Tarvik
