@@ -1,0 +1,81 @@
+#include "resources/update/update_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/files.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "framework/config/app_const.h"
+#include "framework/launch/project_manager.h"
+#include "framework/util/paths.h"
+#include "resources/files/file_tool.h"
+#include "support/frames.h"
+#include "support/small_game.h"
+
+namespace Tarvik {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+/// A launch in this process, whose downloads run on the network thread and are checked on threads of their own.
+class UpdateThreads : public testing::Test {
+protected:
+    UpdateThreads() { game.script("function OnReady() end"); }
+
+    void launchWith(const std::string& lines) {
+        game.configure(R"("ResUpdateVersion": "2", "NoMatchMd5": "1")");
+        game.server.reply("/update/2/files.txt", Files::read(game.package() + "/files.txt") + lines);
+        game.startHere();
+    }
+
+    std::vector<std::string> filesAskedFor() const {
+        std::vector<std::string> names;
+        for (const auto& request : game.server.requests("/update/2/file_"))
+            names.push_back(request.target.substr(request.target.find('_') + 1));
+        return names;
+    }
+
+    TempFolder served;
+    SmallGame game;
+};
+
+TEST_F(UpdateThreads, LargeAndSmallFilesTakeTurns) {
+    std::string lines;
+    for (const int size : {40, 100, 10, 50}) {
+        served.write(fmt::format("file_{}", size), std::string(static_cast<std::size_t>(size), 'x'));
+        lines += fmt::format("file_{0}|code|{0}\n", size);
+    }
+    game.server.serveFolder("/update/2/", served.path());
+    AppConst::UpdateThreadNum = 1;
+    launchWith(lines);
+
+    ASSERT_TRUE(waitUntil([] { return ProjectManager::m_RunState == RunState::RunState_Run; }));
+    EXPECT_THAT(filesAskedFor(), ElementsAre("10", "100", "40", "50"));
+    EXPECT_FALSE(ProjectManager::Instance->sceneObject().findComponent<UpdateManager>());
+    EXPECT_EQ(SceneObject::find("resVer/Text")->requireComponent<Text>().text(), "ResVer: 2");
+}
+
+TEST_F(UpdateThreads, TwentyFilesAreInFlightAndTheViewShowsTwoThirdsOfTheSizes) {
+    std::string lines = "file_done|code|3000000\n";
+    for (int i = 0; i < 25; ++i) lines += fmt::format("file_{}|code|120000\n", i);
+    game.server.stall("/update/2/file_");
+    for (const auto& [name, text] : {std::pair{AppConst::VersionFileName, "1.0.0"}, {AppConst::VersionFileName_Update, "2"}})
+        FileTool::WriteTextToFile(Util::DataPath() + name, text, false);
+    FileTool::CopyFile(game.package() + "/files.txt", Util::DataPath() + "files.txt", true);
+    FileTool::WriteTextToFile(Util::DownloadPath() + "file_done", "an earlier run has checked it", false);
+    launchWith(lines);
+
+    ASSERT_TRUE(waitUntil([this] { return filesAskedFor().size() >= 20; }));
+    runFrames(20);
+    EXPECT_THAT(filesAskedFor(), SizeIs(20));
+    EXPECT_THAT(SceneObject::find("miaoshu")->requireComponent<Text>().text(),
+                HasSubstr("Downloaded: 1.91 MB/3.81 MB    \n速度 Speed: "));
+    EXPECT_EQ(SceneObject::find("FillArea")->requireComponent<Slider>().value(), 0.5f);
+}
+
+}  // namespace
+}  // namespace Tarvik
