@@ -41,7 +41,8 @@ public:
         const std::string file = nginx.folderOf("2") + "/" + name;
         for (int i = 0; i < blocks; ++i) Files::write(file, block_, Files::WriteMode::Append);
         Files::flushToDisk(file);  // or the first measurement would pay for it
-        const std::string line = fmt::format("{0}|{1}|{2}|{1}\n", name, md5OfFile(file), std::filesystem::file_size(file));
+        const std::string line =
+            fmt::format("{0}|{1}|{2}|{1}\n", name, md5OfFile(file), std::filesystem::file_size(file));
         Files::write(nginx.folderOf("2") + "/files.txt", line, Files::WriteMode::Append);
     }
 
@@ -66,7 +67,8 @@ double secondsOfTools(const Nginx& nginx) {
     const TempFolder folder;
     // Naming the files keeps `sync` from flushing the whole machine.
     const std::string commands = fmt::format(
-        "cd '{}' && curl --parallel --fail --silent --noproxy '*' --output 'part#1' '{}/2/part[1-{}]' && md5sum part* && "
+        "cd '{}' && curl --parallel --fail --silent --noproxy '*' --output 'part#1' '{}/2/part[1-{}]' && md5sum part* "
+        "&& "
         "sync part* .",
         folder.path(), nginx.updateUrl(), kFiles);
     return Bench::secondsOf([&commands] {

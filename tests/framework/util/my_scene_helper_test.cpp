@@ -30,7 +30,9 @@ TEST(MySceneHelper, NamesObjectsByTheirIndicesAndRemembersOnlyWhileBuffered) {
     EXPECT_THROW(GetChildBitmask(leaf.transform(), top), Error);
 
     GenerateBuffer();
-    const auto isAsBefore = [&] { return GetChildBitmask(root, leaf) == "0_3_1" && GetChildByBitmask(root, "0_3_1") == &leaf; };
+    const auto isAsBefore = [&] {
+        return GetChildBitmask(root, leaf) == "0_3_1" && GetChildByBitmask(root, "0_3_1") == &leaf;
+    };
     EXPECT_TRUE(isAsBefore());
     leaf.transform().setSiblingIndex(0);
     EXPECT_TRUE(isAsBefore());

@@ -24,11 +24,12 @@ TEST(FileList, KeepsTheFirstPlaceAndTheLastValuesOfAName) {
 }
 
 TEST(FileList, RefusesMalformedLinesAndNamesThatLeaveTheFolder) {
-    for (const std::string_view line : {"a|b"sv, "a|b|"sv, "a|b|1.5"sv, "a|b|99999999999999999999"sv, "|b|1"sv,
-                                        "/etc/a|b|1"sv, "\\a|b|1"sv, "../a|b|1"sv, "a\\..\\..\\b|b|1"sv, "a/..|b|1"sv,
-                                        "a/|b|1"sv, ".|b|1"sv, "a\0b|b|1"sv}) {
+    for (const std::string_view line :
+         {"a|b"sv, "a|b|"sv, "a|b|1.5"sv, "a|b|99999999999999999999"sv, "|b|1"sv, "/etc/a|b|1"sv, "\\a|b|1"sv,
+          "../a|b|1"sv, "a\\..\\..\\b|b|1"sv, "a/..|b|1"sv, "a/|b|1"sv, ".|b|1"sv, "a\0b|b|1"sv}) {
         FileList list;
-        EXPECT_THAT(Testing::errorOf([&] { list.parse("sound|c|1\n" + std::string(line)); }), HasSubstr("line 2")) << line;
+        EXPECT_THAT(Testing::errorOf([&] { list.parse("sound|c|1\n" + std::string(line)); }), HasSubstr("line 2"))
+            << line;
         EXPECT_TRUE(list.find("sound"));
     }
 }
@@ -51,15 +52,17 @@ TEST(Versions, CompareNumberByNumber) {
         const char* b;
         bool higher;
     } cases[] = {
-        {"1.2", "", true},         {"", "", true},           {"1.2.3", "1.2.3", false},   {"1.2.5", "1.2.4", true},
-        {"1.2", "1.10", false},    {"1.2.3.0", "1.2.3", true}, {"1.2.3", "1.2.3.0", false}, {"x.1", "1.1", false},
-        {"1.1", "x.1", true},      {"1.02", "1.2", true},
+        {"1.2", "", true},           {"", "", true},         {"1.2.3", "1.2.3", false},
+        {"1.2.5", "1.2.4", true},    {"1.2", "1.10", false}, {"1.2.3.0", "1.2.3", true},
+        {"1.2.3", "1.2.3.0", false}, {"x.1", "1.1", false},  {"1.1", "x.1", true},
+        {"1.02", "1.2", true},
     };
     for (const auto& [a, b, higher] : cases) EXPECT_EQ(DataHelper::IsVersionHigh(a, b), higher) << a << " over " << b;
 }
 
 TEST(Versions, OnlyFourNumbersMakeOne) {
-    for (const auto& [text, expected] : {std::pair{"1.2.3.4", 1234}, {"1.10.0.0", 2000}, {"1.2.3", 0}, {"1.2.3.x", 0}}) {
+    for (const auto& [text, expected] :
+         {std::pair{"1.2.3.4", 1234}, {"1.10.0.0", 2000}, {"1.2.3", 0}, {"1.2.3.x", 0}}) {
         std::int32_t version = -1;
         EXPECT_EQ(DataHelper::ConverVersionToInt(text, version), expected != 0) << text;
         EXPECT_EQ(version, expected);

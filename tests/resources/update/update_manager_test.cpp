@@ -63,7 +63,8 @@ TEST_F(UpdateThreads, TwentyFilesAreInFlightAndTheViewShowsTwoThirdsOfTheSizes) 
     std::string lines = "file_done|code|3000000\n";
     for (int i = 0; i < 25; ++i) lines += fmt::format("file_{}|code|120000\n", i);
     game.server.stall("/update/2/file_");
-    for (const auto& [name, text] : {std::pair{AppConst::VersionFileName, "1.0.0"}, {AppConst::VersionFileName_Update, "2"}})
+    for (const auto& [name, text] :
+         {std::pair{AppConst::VersionFileName, "1.0.0"}, {AppConst::VersionFileName_Update, "2"}})
         FileTool::WriteTextToFile(Util::DataPath() + name, text, false);
     FileTool::CopyFile(game.package() + "/files.txt", Util::DataPath() + "files.txt", true);
     FileTool::WriteTextToFile(Util::DownloadPath() + "file_done", "an earlier run has checked it", false);
