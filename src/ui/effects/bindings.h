@@ -6,7 +6,7 @@ class LuaState;
 
 namespace Tarvik {
 
-/// Gives scripts the particle manager and doors.
+/// Gives scripts the particle manager, doors and the camera shake.
 void bindEffects(Engine::LuaState& lua);
 
 }  // namespace Tarvik

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 #include "engine/core/clock.h"
@@ -27,6 +28,7 @@ float extentOf(const RectTransform& rect, Axis axis) {
 void DataPicker::OnCreate() {
     const RectTransform& wheel = rectTransform();
     if (!templateChild && wheel.childCount() > 0) templateChild = RectTransform::of(wheel.child(0).sceneObject());
+    dataValue = 0;
     measure();
     if (wheel.childCount() < 2) return;
 
@@ -125,6 +127,20 @@ void DataPicker::layOut() {
     if (!children.empty()) onPicked(currentValue(), pickLocked, pickLockedGameObject.get());
 }
 
+void DataPicker::updateCell(std::int32_t index) {
+    RectTransform& child = *entry(index).transform;
+    float distance = 0;  // were the cells not scaled
+    float stacked = 0;
+    for (std::int32_t cells = std::abs(index - dataValue); cells > 0; --cells, distance += cellExtent)
+        stacked += cellExtent * std::midpoint(scaleAt(distance), scaleAt(distance + cellExtent));
+    child.setLocalPosition({0, index > dataValue ? -stacked : stacked, 0});
+    dress(child, distance, distance < halfExtent);
+}
+
+bool DataPicker::insideChild(std::int32_t index, float y) const {
+    return std::abs(y - entry(index).transform->localPosition().y) <= cellExtent * 0.5f;
+}
+
 void DataPicker::moveBy(float delta) {
     Vector2 step{0, 0};
     along(step, axis()) = delta;
@@ -140,14 +156,21 @@ void DataPicker::dress(RectTransform& child, float distance, bool visible) const
     child.sceneObject().setActive(visible);
     if (!visible) return;
 
-    const float ratio = halfExtent > 0 ? 1 - distance / halfExtent : 1;
     for (Graphic* graphic : child.sceneObject().findComponentsBelow<Graphic>()) {
         Color color = graphic->color();
-        color.a = ratio;
+        color.a = prominenceAt(distance);
         graphic->setColor(color);
     }
-    const float scale = interpolate(lowestScale, 1.0f, ratio);
+    const float scale = scaleAt(distance);
     child.setLocalScale({scale, scale, 1});
+}
+
+float DataPicker::prominenceAt(float distance) const {
+    return halfExtent > 0 ? clamp01(1 - distance / halfExtent) : 1;
+}
+
+float DataPicker::scaleAt(float distance) const {
+    return interpolate(lowestScale, 1.0f, prominenceAt(distance));
 }
 
 bool DataPicker::takesDrags() {

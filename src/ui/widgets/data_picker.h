@@ -48,6 +48,12 @@ public:
     /// Selects without a bounce, at the next physics step.
     void setCurrentValue(const SceneObject* child);
 
+    bool isVertical() const { return scrollType == ScrollType::Vertical; }
+    /// Whether a local height lies within half a cell of that child.
+    bool insideChild(std::int32_t index, float y) const;
+    /// Lays one child out as on a drum: down a column in which the cells are as high as their children are scaled.
+    void updateCell(std::int32_t index);
+
     void OnCreate() override;
     void OnStart() override;
     void OnPhysicsStep() override;
@@ -63,15 +69,19 @@ private:
         bool enabled = true;
     };
 
-    Axis axis() const { return scrollType == ScrollType::Vertical ? Axis::Vertical : Axis::Horizontal; }
+    Axis axis() const { return isVertical() ? Axis::Vertical : Axis::Horizontal; }
     /// The sign of the way from one child to the next.
-    float listDirection() const { return scrollType == ScrollType::Vertical ? -1.0f : 1.0f; }
+    float listDirection() const { return isVertical() ? -1.0f : 1.0f; }
     std::int32_t count() const { return static_cast<std::int32_t>(children.size()); }
     const ChildInfo& entry(std::int32_t index) const;
     float positionOf(std::int32_t index) const;
     /// These give -1 for none.
     std::int32_t indexOf(const SceneObject* child) const;
     std::int32_t getClosestIndex(bool onlyEnabled) const;
+
+    /// From 1 at the centre to 0 at the wheel's ends and beyond.
+    float prominenceAt(float distance) const;
+    float scaleAt(float distance) const;
 
     void measure();
     void forgetDestroyedChildren();

@@ -67,6 +67,15 @@ TEST_F(Picker, ChildrenShrinkFadeAndVanishTowardTheEnds) {
     EXPECT_THAT(picks, ElementsAre("2"));
 }
 
+TEST_F(Picker, OnADrumTheShrunkenCellsTouch) {
+    for (std::int32_t index = 0; index < 5; ++index) picker->updateCell(index);
+    const float heights[] = {160, 90, 0, -90, -160};
+    for (std::size_t index = 0; index < items.size(); ++index) EXPECT_NEAR(heightOf(index), heights[index], 1e-3);
+
+    EXPECT_TRUE(picker->insideChild(3, -139));
+    EXPECT_FALSE(picker->insideChild(3, -141));
+}
+
 TEST_F(Picker, BouncesToTheNearestChildAndCanBeRedirected) {
     drag({130});
     runSteps(10);
