@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <mutex>
+#include <utility>
 
 #include "engine/core/error.h"
 #include "engine/core/text.h"
@@ -29,6 +30,8 @@ constinit struct {
 
 void NetworkManager::LaunchInitialize() {
     Instance = this;
+    m_FuncDict.reserve(NETWORK_RESERVED_SIZE);
+    m_LuaFuncDict.reserve(NETWORK_RESERVED_SIZE);
     events_.open();
     const std::scoped_lock lock(inService.lock);
     inService.events = &events_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -24,6 +25,8 @@ namespace Tarvik {
 /// resend, and once a frame hands what has arrived to the scripts.
 class NetworkManager final : public Manager {
 public:
+    static constexpr std::size_t NETWORK_RESERVED_SIZE = 32;  // requests that there is room for from the start
+
     static inline Ref<NetworkManager> Instance;
 
     /// Queues an event, with the first `length` bytes of `data` when it is a message. Any thread may call it; without

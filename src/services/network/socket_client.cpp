@@ -79,22 +79,20 @@ void SocketClient::OnConnect() {
             NetStart_Thread();
         }
     } catch (const std::exception& error) {
-        Util::Log(fmt::format("the connection to the game server broke: {}", error.what()));
+        OnDisconnected(DisType::Exception_NetStart, error.what());
     }
-    if (changeState(netState::ToConnect, netState::None))
-        addEvent_(Protocal::ConnectFail, {});
-    else
-        OnDisconnected();
+    if (changeState(netState::ToConnect, netState::None)) addEvent_(Protocal::ConnectFail, {});
 }
 
 void SocketClient::NetStart_Thread() {
     SendLimiter limiter(limits_);
     while (state() == netState::Connected && client_->isConnected()) {
         sendQueued(limiter);
-        OnReceive(client_->receive(byteBuffer_));
+        receiveArrived();
         limiter.endPass();
         client_->sleep(kNetworkPass);
     }
+    OnDisconnected(DisType::Disconnect, "the server has closed it");
 }
 
 void SocketClient::sendQueued(SendLimiter& limiter) {
@@ -109,10 +107,23 @@ void SocketClient::sendQueued(SendLimiter& limiter) {
 
 // A server that stops reading until its replies are read must not find this thread waiting for it in turn.
 bool SocketClient::WriteMessage(std::string message) {
-    const std::size_t sent = client_->send(message, kNetworkPass);
-    if (sent > 0) noteTraffic();
-    unsent_ = std::move(message.erase(0, sent));
-    return unsent_.empty();
+    try {
+        const std::size_t sent = client_->send(message, kNetworkPass);
+        if (sent > 0) noteTraffic();
+        unsent_ = std::move(message.erase(0, sent));
+        return unsent_.empty();
+    } catch (const Error& error) {
+        OnDisconnected(DisType::Exception_Write, error.what());
+        return false;
+    }
+}
+
+void SocketClient::receiveArrived() {
+    try {
+        if (state() == netState::Connected) OnReceive(client_->receive(byteBuffer_));
+    } catch (const Error& error) {
+        OnDisconnected(DisType::Exception_Recv, error.what());
+    }
 }
 
 void SocketClient::OnReceive(std::string_view bytes) {
@@ -131,8 +142,10 @@ void SocketClient::OnReceivedProtobuffMessage(std::string_view bytes) const {
     addEvent_(Protocal::ProtobuffMessage, bytes);
 }
 
-void SocketClient::OnDisconnected() {
-    if (changeState(netState::Connected, netState::DisConnecting)) addEvent_(Protocal::Disconnect, {});
+void SocketClient::OnDisconnected(DisType dis, std::string_view msg) {
+    if (!changeState(netState::Connected, netState::DisConnecting)) return;
+    Util::Log(fmt::format("the connection to the game server {}: {}", dis == DisType::Disconnect ? "ended" : "broke", msg));
+    addEvent_(Protocal::Disconnect, {});
 }
 
 }  // namespace Tarvik

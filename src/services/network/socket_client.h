@@ -17,6 +17,9 @@
 
 namespace Tarvik {
 
+/// Why a connection ended. The scripts hear the same of each.
+enum class DisType : std::uint8_t { Exception_NetStart, Exception_Write, Exception_Recv, Disconnect };
+
 /// The TCP connection to the game server. Each connection has a thread, which completes the connect and then sends and
 /// reads in passes. There is no reconnect, heartbeat or time-out: those are the scripts' to decide.
 class SocketClient {
@@ -51,9 +54,11 @@ private:
     void sendQueued(SendLimiter& limiter);
     /// False when the peer has not taken it all; the rest then goes first in the next pass.
     bool WriteMessage(std::string message);
+    void receiveArrived();
     void OnReceive(std::string_view bytes);
     void OnReceivedProtobuffMessage(std::string_view bytes) const;
-    void OnDisconnected();
+    /// Only the first reason of a connection counts.
+    void OnDisconnected(DisType dis, std::string_view msg);
     bool changeState(netState from, netState to) { return sockteClientState_.compare_exchange_strong(from, to); }
     void noteTraffic() { lastTraffic_ = std::chrono::steady_clock::now(); }
 

@@ -1,6 +1,7 @@
 #include "services/network/wire_format.h"
 
 #include <cstring>
+#include <utility>
 
 #include "engine/core/error.h"
 #include "framework/prelude.h"
