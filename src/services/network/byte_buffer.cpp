@@ -35,11 +35,11 @@ template <class T>
 T ByteBuffer::takeNumber() {
     requireOpen();
     if (!readable_) throw Error("the buffer is for writing only");
-    if (const std::size_t left = stream_.size() - position_; left < sizeof(T))
+    if (const std::size_t left = stream.size() - position_; left < sizeof(T))
         throw Error("end of stream: {} bytes wanted, {} left", sizeof(T), left);
 
     T value;
-    std::memcpy(&value, stream_.data() + position_, sizeof value);
+    std::memcpy(&value, stream.data() + position_, sizeof value);
     position_ += sizeof value;
     return Converter::GetLittleEndian(value);
 }
@@ -108,17 +108,17 @@ std::string_view ByteBuffer::ReadBuffer() {
 
 std::string ByteBuffer::ToBytes() const {
     Flush();
-    return stream_;
+    return stream;
 }
 
 std::int64_t ByteBuffer::Length() const {
     requireOpen();
-    return static_cast<std::int64_t>(stream_.size());
+    return static_cast<std::int64_t>(stream.size());
 }
 
 void ByteBuffer::Rewind() {
     RewindRead();
-    stream_.clear();
+    stream.clear();
 }
 
 void ByteBuffer::RewindRead() {
@@ -132,27 +132,27 @@ void ByteBuffer::RewindWrite() {
 }
 
 void ByteBuffer::Close() {
-    std::string().swap(stream_);
+    std::string().swap(stream);
     position_ = 0;
     writable_ = readable_ = false;
 }
 
 void ByteBuffer::refill(std::string_view data) {
-    stream_ = data;
+    stream = data;
     position_ = 0;
     writable_ = readable_ = true;
 }
 
 void ByteBuffer::put(std::string_view bytes) {
     requireWriter();
-    stream_.replace(position_, bytes.size(), bytes);
+    stream.replace(position_, bytes.size(), bytes);
     position_ += bytes.size();
 }
 
 std::string_view ByteBuffer::takeField() {
     const std::int32_t count = ReadInt();
     if (count < 0) throw Error("a field has the negative length {}", count);
-    const auto field = std::string_view(stream_).substr(position_, static_cast<std::size_t>(count));
+    const auto field = std::string_view(stream).substr(position_, static_cast<std::size_t>(count));
     position_ += field.size();
     return field;
 }

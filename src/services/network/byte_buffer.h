@@ -17,9 +17,9 @@ public:
     /// Empty and writable; a `full` one can be read as well.
     explicit ByteBuffer(bool full = false) : readable_(full) {}
     /// For reading only.
-    explicit ByteBuffer(std::string_view data) : stream_(data), writable_(false), readable_(true) {}
+    explicit ByteBuffer(std::string_view data) : stream(data), writable_(false), readable_(true) {}
     /// Without data, empty and for writing only.
-    explicit ByteBuffer(const char* data) : stream_(data ? data : ""), writable_(!data), readable_(data) {}
+    explicit ByteBuffer(const char* data) : stream(data ? data : ""), writable_(!data), readable_(data) {}
 
     void WriteByte(std::uint8_t v);
     void WriteShort(std::uint16_t v);
@@ -76,7 +76,7 @@ private:
     void requireOpen() const;
     void requireWriter() const;
 
-    std::string stream_;
+    std::string stream;
     std::size_t position_ = 0;
     bool writable_ = true;
     bool readable_ = false;

@@ -13,23 +13,23 @@ void EventQueue::open() {
 void EventQueue::add(std::int32_t eventId, std::string_view payload) {
     const std::scoped_lock lock(lock_);
     if (!open_) return;
-    if (Protocal::IsProtocolHasData(eventId)) eventStream_.appendFrame(payload);
-    receivedIdEvents_.push_back(eventId);
+    if (Protocal::IsProtocolHasData(eventId)) eventStream.appendFrame(payload);
+    receivedIdEvents.push_back(eventId);
 }
 
 std::optional<std::int32_t> EventQueue::take(ByteBuffer& payload) {
     const std::scoped_lock lock(lock_);
-    if (receivedIdEvents_.empty()) return std::nullopt;
-    const std::int32_t eventId = receivedIdEvents_.front();
-    receivedIdEvents_.pop_front();
-    if (Protocal::IsProtocolHasData(eventId)) payload.refill(eventStream_.next().value());
+    if (receivedIdEvents.empty()) return std::nullopt;
+    const std::int32_t eventId = receivedIdEvents.front();
+    receivedIdEvents.pop_front();
+    if (Protocal::IsProtocolHasData(eventId)) payload.refill(eventStream.next().value());
     return eventId;
 }
 
 void EventQueue::clear() {
     const std::scoped_lock lock(lock_);
-    receivedIdEvents_.clear();
-    eventStream_.clear();
+    receivedIdEvents.clear();
+    eventStream.clear();
 }
 
 }  // namespace Tarvik

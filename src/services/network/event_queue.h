@@ -28,8 +28,8 @@ public:
 private:
     std::mutex lock_;
     bool open_ = false;
-    std::deque<std::int32_t> receivedIdEvents_;
-    FrameStream eventStream_;  // one frame for each message among the ids
+    std::deque<std::int32_t> receivedIdEvents;
+    FrameStream eventStream;  // one frame for each message among the ids
 };
 
 }  // namespace Tarvik

@@ -39,8 +39,8 @@ void NetworkManager::LaunchInitialize() {
 
 void NetworkManager::OnDestroy() {
     CloseConnect();
-    readerMessageBuffer_->Close();
-    writerMessageBuffer_.Close();
+    readerMessageBuffer->Close();
+    writerMessageBuffer.Close();
     wallClock_.reset();
     if (Instance != this) return;
 
@@ -50,14 +50,14 @@ void NetworkManager::OnDestroy() {
 }
 
 void NetworkManager::SendConnect() {
-    toSendBuffers_.clear();
+    toSendBuffers.clear();
     unanswered_.clear();
     publishLimits();
-    socket_.ConnectServer();
+    socket.ConnectServer();
 }
 
 void NetworkManager::CloseConnect() {
-    socket_.Close();
+    socket.Close();
     events_.clear();
 }
 
@@ -83,14 +83,14 @@ void NetworkManager::sendRequest(const std::string& funcName, std::string_view d
 }
 
 std::uint16_t NetworkManager::DeltWithLuaFunc(const std::string& funcName, const LuaFunction& luaFunc) {
-    if (eMsgId_ == std::numeric_limits<std::uint16_t>::max()) eMsgId_ = 0;
-    ++eMsgId_;
+    if (eMsgId == std::numeric_limits<std::uint16_t>::max()) eMsgId = 0;
+    ++eMsgId;
     if (luaFunc)
-        m_LuaFuncDict[eMsgId_] = luaFunc;
+        m_LuaFuncDict[eMsgId] = luaFunc;
     else
-        m_LuaFuncDict.erase(eMsgId_);
-    m_FuncDict[eMsgId_] = funcName;
-    return eMsgId_;
+        m_LuaFuncDict.erase(eMsgId);
+    m_FuncDict[eMsgId] = funcName;
+    return eMsgId;
 }
 
 void NetworkManager::announce(const std::string& funcName, std::uint16_t msgId, LockType lockType) const {
@@ -100,15 +100,15 @@ void NetworkManager::announce(const std::string& funcName, std::uint16_t msgId, 
 void NetworkManager::SendData(const std::string& funcName, std::string_view data, std::uint16_t msgId,
                               LockType lockType) {
     if (msgId != 0 && AppConst::LogNetMessage) Util::Log(fmt::format("ClientMsg:({}){}", msgId, funcName));
-    std::string frame = clientFrame(writerMessageBuffer_, funcName, msgId, data);
-    if (msgId != 0 && bCacheSendBuffer_) cacheSendBuffers_.push_back({msgId, funcName, lockType, frame});
+    std::string frame = clientFrame(writerMessageBuffer, funcName, msgId, data);
+    if (msgId != 0 && bCacheSendBuffer) cacheSendBuffers.push_back({msgId, funcName, lockType, frame});
     enqueue(msgId, std::move(frame));
 }
 
 void NetworkManager::enqueue(std::uint16_t msgId, std::string frame) {
     if (msgId != 0) unanswered_.insert(msgId);
     publishLimits();
-    toSendBuffers_.push(std::move(frame));
+    toSendBuffers.push(std::move(frame));
 }
 
 void NetworkManager::publishLimits() {
@@ -118,11 +118,11 @@ void NetworkManager::publishLimits() {
 
 void NetworkManager::OpenCacheSendBuffer(bool bCache) {
     Util::Log(bCache ? "开启缓存发包" : "关闭缓存发包");
-    bCacheSendBuffer_ = bCache;
+    bCacheSendBuffer = bCache;
 }
 
 void NetworkManager::SendCacheBuffer(std::uint16_t lastMsgID) {
-    auto& cache = cacheSendBuffers_;
+    auto& cache = cacheSendBuffers;
     Util::Log(fmt::format("发送缓存包，缓存数:{}", cache.size()));
     if (cache.empty()) return;
 
@@ -141,7 +141,7 @@ void NetworkManager::SendCacheBuffer(std::uint16_t lastMsgID) {
 }
 
 void NetworkManager::RemoveCacheSendBuffer(std::uint16_t msgId) {
-    if (!cacheSendBuffers_.empty() && cacheSendBuffers_.front().msgId == msgId) cacheSendBuffers_.pop_front();
+    if (!cacheSendBuffers.empty() && cacheSendBuffers.front().msgId == msgId) cacheSendBuffers.pop_front();
 }
 
 void NetworkManager::AddEvent(std::int32_t eventId, std::optional<std::string_view> data, std::int32_t length) {
@@ -152,10 +152,10 @@ void NetworkManager::AddEvent(std::int32_t eventId, std::optional<std::string_vi
 }
 
 void NetworkManager::OnFrame() {
-    while (!bPauseEvent_) {
-        const std::optional<std::int32_t> eventId = events_.take(*readerMessageBuffer_);
+    while (!bPauseEvent) {
+        const std::optional<std::int32_t> eventId = events_.take(*readerMessageBuffer);
         if (!eventId) return;
-        if (*eventId != 0) OnReceiveServerMsg(*eventId, readerMessageBuffer_);
+        if (*eventId != 0) OnReceiveServerMsg(*eventId, readerMessageBuffer);
     }
 }
 
@@ -234,9 +234,9 @@ void NetworkManager::OnLateFrame() {
 }
 
 bool NetworkManager::awaitsServer() const {
-    if (socket_.state() == SocketClient::netState::ToConnect) return true;
-    return socket_.state() == SocketClient::netState::Connected &&
-           (!unanswered_.empty() || !toSendBuffers_.empty() || socket_.silence() < kPatienceForPushes);
+    if (socket.state() == SocketClient::netState::ToConnect) return true;
+    return socket.state() == SocketClient::netState::Connected &&
+           (!unanswered_.empty() || !toSendBuffers.empty() || socket.silence() < kPatienceForPushes);
 }
 
 }  // namespace Tarvik

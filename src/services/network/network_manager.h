@@ -46,7 +46,7 @@ public:
     void SendConnect();
     /// Drops the events that are still queued, too.
     void CloseConnect();
-    bool IsNoConnect() const { return socket_.state() == SocketClient::netState::None; }
+    bool IsNoConnect() const { return socket.state() == SocketClient::netState::None; }
 
     // The reply goes to `luaFunc` or, without one, to the function that it names. A message too long for a frame is
     // refused before anything else happens.
@@ -63,7 +63,7 @@ public:
     /// Only the oldest cached request can be removed.
     void RemoveCacheSendBuffer(std::uint16_t msgId);
 
-    void PauseEvent(bool bPause) { bPauseEvent_ = bPause; }
+    void PauseEvent(bool bPause) { bPauseEvent = bPause; }
     void OnReceiveServerMsg(std::int32_t eventId, const std::shared_ptr<ByteBuffer>& buffer);
     void Unload() {}
 
@@ -97,20 +97,20 @@ private:
     std::string_view funcNameOf(std::uint16_t msgId) const;
     bool awaitsServer() const;
 
-    std::shared_ptr<ByteBuffer> readerMessageBuffer_ = std::make_shared<ByteBuffer>(true);
-    ByteBuffer writerMessageBuffer_{true};
-    SendQueue toSendBuffers_;
+    std::shared_ptr<ByteBuffer> readerMessageBuffer = std::make_shared<ByteBuffer>(true);
+    ByteBuffer writerMessageBuffer{true};
+    SendQueue toSendBuffers;
     SendLimits limits_;
     EventQueue events_;
-    SocketClient socket_{toSendBuffers_, limits_,
+    SocketClient socket{toSendBuffers, limits_,
                          [this](std::int32_t eventId, std::string_view payload) { events_.add(eventId, payload); }};
 
     std::unordered_map<std::uint16_t, std::string> m_FuncDict;     // until the request's callback has run
     std::unordered_map<std::uint16_t, LuaFunction> m_LuaFuncDict;  // until the id comes round again
-    std::deque<SendBuffer> cacheSendBuffers_;
-    std::uint16_t eMsgId_ = 0;
-    bool bPauseEvent_ = false;
-    bool bCacheSendBuffer_ = false;
+    std::deque<SendBuffer> cacheSendBuffers;
+    std::uint16_t eMsgId = 0;
+    bool bPauseEvent = false;
+    bool bCacheSendBuffer = false;
 
     std::unordered_set<std::uint16_t> unanswered_;  // on this connection
     std::optional<WallClockHold> wallClock_;

@@ -29,20 +29,20 @@ IpAddress fallbackAddress() {
 
 }  // namespace
 
-SocketClient::SocketClient(SendQueue& toSendBuffers, const SendLimits& limits, EventSink addEvent)
-    : toSendBuffers_(toSendBuffers), limits_(limits), addEvent_(std::move(addEvent)) {}
+SocketClient::SocketClient(SendQueue& frames, const SendLimits& limits, EventSink addEvent)
+    : toSendBuffers(frames), limits_(limits), addEvent_(std::move(addEvent)) {}
 
 void SocketClient::ConnectServer() {
     if (state() == netState::ToConnect) return;
     Close();
-    sockteClientState_ = netState::ToConnect;
+    sockteClientState = netState::ToConnect;
 
     const std::optional<IpAddress> address = addressOfDomain();
     const std::string& host = address ? address->text : AppConst::SocketAddress;
     Util::Log(fmt::format("开始连接服务器[{}:{}]", host, AppConst::SocketPort));
     try {
-        client_.emplace(address ? *address : fallbackAddress(), AppConst::SocketPort);
-        netThread_ = std::thread(&SocketClient::OnConnect, this);
+        client.emplace(address ? *address : fallbackAddress(), AppConst::SocketPort);
+        netThread = std::thread(&SocketClient::OnConnect, this);
     } catch (const std::exception& error) {
         Util::LogError(error.what());
         addEvent_(Protocal::ConnectFail, {});
@@ -52,10 +52,10 @@ void SocketClient::ConnectServer() {
 
 void SocketClient::Close() {
     StopNetThread();
-    sockteClientState_ = netState::None;
-    memStream_.clear();
+    sockteClientState = netState::None;
+    memStream.clear();
     unsent_.clear();
-    client_.reset();
+    client.reset();
 }
 
 std::chrono::steady_clock::duration SocketClient::silence() const {
@@ -63,16 +63,16 @@ std::chrono::steady_clock::duration SocketClient::silence() const {
 }
 
 void SocketClient::StopNetThread() {
-    if (!netThread_.joinable()) return;
-    sockteClientState_ = netState::DisConnecting;
-    client_->interrupt();
-    netThread_.join();
+    if (!netThread.joinable()) return;
+    sockteClientState = netState::DisConnecting;
+    client->interrupt();
+    netThread.join();
 }
 
 // The state changes before the event is raised, so that a script that hears of a failure can connect again at once.
 void SocketClient::OnConnect() {
     try {
-        const bool connected = client_->awaitConnected();
+        const bool connected = client->awaitConnected();
         noteTraffic();
         if (connected && changeState(netState::ToConnect, netState::Connected)) {
             addEvent_(Protocal::Connect, {});
@@ -86,11 +86,11 @@ void SocketClient::OnConnect() {
 
 void SocketClient::NetStart_Thread() {
     SendLimiter limiter(limits_);
-    while (state() == netState::Connected && client_->isConnected()) {
+    while (state() == netState::Connected && client->isConnected()) {
         sendQueued(limiter);
         receiveArrived();
         limiter.endPass();
-        client_->sleep(kNetworkPass);
+        client->sleep(kNetworkPass);
     }
     OnDisconnected(DisType::Disconnect, "the server has closed it");
 }
@@ -98,7 +98,7 @@ void SocketClient::NetStart_Thread() {
 void SocketClient::sendQueued(SendLimiter& limiter) {
     if (!unsent_.empty() && !WriteMessage(std::exchange(unsent_, {}))) return;
     while (state() == netState::Connected) {
-        std::optional<std::string> frame = toSendBuffers_.take();
+        std::optional<std::string> frame = toSendBuffers.take();
         if (!frame) return;
         const bool written = WriteMessage(*std::move(frame));
         if (!limiter.countFrame() || !written) return;
@@ -108,7 +108,7 @@ void SocketClient::sendQueued(SendLimiter& limiter) {
 // A server that stops reading until its replies are read must not find this thread waiting for it in turn.
 bool SocketClient::WriteMessage(std::string message) {
     try {
-        const std::size_t sent = client_->send(message, kNetworkPass);
+        const std::size_t sent = client->send(message, kNetworkPass);
         if (sent > 0) noteTraffic();
         unsent_ = std::move(message.erase(0, sent));
         return unsent_.empty();
@@ -120,7 +120,7 @@ bool SocketClient::WriteMessage(std::string message) {
 
 void SocketClient::receiveArrived() {
     try {
-        if (state() == netState::Connected) OnReceive(client_->receive(byteBuffer_));
+        if (state() == netState::Connected) OnReceive(client->receive(byteBuffer));
     } catch (const Error& error) {
         OnDisconnected(DisType::Exception_Recv, error.what());
     }
@@ -129,10 +129,10 @@ void SocketClient::receiveArrived() {
 void SocketClient::OnReceive(std::string_view bytes) {
     if (bytes.empty()) return;
     noteTraffic();
-    memStream_.append(bytes);
+    memStream.append(bytes);
     // A frame is begun only with a byte behind its length, so an empty one waits for whatever comes next.
-    while (memStream_.RemainingBytes() > sizeof(std::uint16_t)) {
-        const std::optional<std::string_view> payload = memStream_.next();
+    while (memStream.RemainingBytes() > sizeof(std::uint16_t)) {
+        const std::optional<std::string_view> payload = memStream.next();
         if (!payload) return;
         OnReceivedProtobuffMessage(*payload);
     }

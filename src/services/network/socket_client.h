@@ -33,7 +33,7 @@ public:
     static constexpr std::size_t MAX_BUFFER_SIZE = 8192;
 
     /// The queue and the limits must outlive the client.
-    SocketClient(SendQueue& toSendBuffers, const SendLimits& limits, EventSink addEvent);
+    SocketClient(SendQueue& frames, const SendLimits& limits, EventSink addEvent);
     ~SocketClient() { Close(); }
 
     /// Connects to the server of `AppConst`, unless a connect is under way. Blocks while a name is resolved.
@@ -41,7 +41,7 @@ public:
     /// Raises no event, and returns without waiting for the peer.
     void Close();
 
-    netState state() const { return sockteClientState_; }
+    netState state() const { return sockteClientState; }
     /// How long ago the connection was made, or a byte last went either way.
     std::chrono::steady_clock::duration silence() const;
 
@@ -59,21 +59,21 @@ private:
     void OnReceivedProtobuffMessage(std::string_view bytes) const;
     /// Only the first reason of a connection counts.
     void OnDisconnected(DisType dis, std::string_view msg);
-    bool changeState(netState from, netState to) { return sockteClientState_.compare_exchange_strong(from, to); }
+    bool changeState(netState from, netState to) { return sockteClientState.compare_exchange_strong(from, to); }
     void noteTraffic() { lastTraffic_ = std::chrono::steady_clock::now(); }
 
-    SendQueue& toSendBuffers_;
+    SendQueue& toSendBuffers;
     const SendLimits& limits_;
     EventSink addEvent_;
-    std::atomic<netState> sockteClientState_ = netState::None;
+    std::atomic<netState> sockteClientState = netState::None;
     std::atomic<std::chrono::steady_clock::time_point> lastTraffic_;
-    std::thread netThread_;
+    std::thread netThread;
 
     // While the thread runs, these are its own.
-    std::optional<TcpConnection> client_;
-    FrameStream memStream_;
+    std::optional<TcpConnection> client;
+    FrameStream memStream;
     std::string unsent_;
-    std::array<char, MAX_BUFFER_SIZE> byteBuffer_{};
+    std::array<char, MAX_BUFFER_SIZE> byteBuffer{};
 };
 
 }  // namespace Tarvik

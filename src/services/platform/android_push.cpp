@@ -29,16 +29,16 @@ JavaRef customContent(LocalTime notifyTime, const JavaText& notifyId, const Java
 
 void AndroidPush::Register() {
     NativeLayer& native = NativeLayer::current();
-    currentActivity_ = native.currentActivity();
-    applicationContext_ = currentActivity_->call<JavaRef>("getApplicationContext");
-    xgPushManger_ = native.openClass(kPushClass);
-    xgPushManger_->call("registerPush", applicationContext_);
-    pushReceiverUtil_ = native.openClass(kHelperClass);
-    pushReceiverUtil_->call("SetContext", applicationContext_);
+    currentActivity = native.currentActivity();
+    applicationContext = currentActivity->call<JavaRef>("getApplicationContext");
+    xgPushManger = native.openClass(kPushClass);
+    xgPushManger->call("registerPush", applicationContext);
+    pushReceiverUtil = native.openClass(kHelperClass);
+    pushReceiverUtil->call("SetContext", applicationContext);
 }
 
 void AndroidPush::Unregister() {
-    if (isRegistered()) xgPushManger_->call("unregisterPush", applicationContext_);
+    if (isRegistered()) xgPushManger->call("unregisterPush", applicationContext);
 }
 
 bool AndroidPush::IsNotificationEnabled() {
@@ -79,25 +79,25 @@ void AndroidPush::schedule(const JavaText& title, const JavaText& message, Local
     local->call("setStyle_id", 1);
     local->call("setNotificationId", numberOf(notifyId));
     local->call("setCustomContent", customContent(notifyTime, notifyId, repeatMode));
-    xgPushManger_->call("addLocalNotification", applicationContext_, local);
+    xgPushManger->call("addLocalNotification", applicationContext, local);
 }
 
 void AndroidPush::CancelLocalNotification(const JavaText& notifyId) {
-    if (isRegistered()) xgPushManger_->call("cancelNotifaction", applicationContext_, numberOf(notifyId));
+    if (isRegistered()) xgPushManger->call("cancelNotifaction", applicationContext, numberOf(notifyId));
 }
 
 void AndroidPush::ClearLocalNotifications() {
-    if (isRegistered()) xgPushManger_->call("clearLocalNotifications", applicationContext_);
+    if (isRegistered()) xgPushManger->call("clearLocalNotifications", applicationContext);
 }
 
 bool AndroidPush::isRegistered() const {
-    if (!xgPushManger_) Util::LogWarning("尚未注册推送");
-    return xgPushManger_ != nullptr;
+    if (!xgPushManger) Util::LogWarning("尚未注册推送");
+    return xgPushManger != nullptr;
 }
 
 JavaObject& AndroidPush::helper() const {
-    if (!pushReceiverUtil_) throw Error("the push service is not registered");
-    return *pushReceiverUtil_;
+    if (!pushReceiverUtil) throw Error("the push service is not registered");
+    return *pushReceiverUtil;
 }
 
 }  // namespace Tarvik

@@ -35,10 +35,10 @@ private:
                   const JavaText& repeatMode) const;
 
     std::function<LocalTime()> now_;
-    JavaRef xgPushManger_;
-    JavaRef currentActivity_;
-    JavaRef applicationContext_;
-    JavaRef pushReceiverUtil_;
+    JavaRef xgPushManger;
+    JavaRef currentActivity;
+    JavaRef applicationContext;
+    JavaRef pushReceiverUtil;
 };
 
 }  // namespace Tarvik

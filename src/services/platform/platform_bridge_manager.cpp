@@ -125,16 +125,16 @@ void PlatformBridgeManager::OfficialCommunityHandler() {
 
 void PlatformBridgeManager::OpenWeb(Transform* trans, const JavaText& url, std::int32_t left, std::int32_t up,
                                     std::int32_t right, std::int32_t down) {
-    if (!wv_) {
+    if (!wv) {
         if (!trans) throw Error("the web view needs a transform to live on");
-        wv_ = trans->sceneObject().addComponent<WebMediator>();
+        wv = trans->sceneObject().addComponent<WebMediator>();
     }
-    wv_->SetMargin(left, up, right, down);
-    wv_->Show(url.value_or(""));
+    wv->SetMargin(left, up, right, down);
+    wv->Show(url.value_or(""));
 }
 
 void PlatformBridgeManager::CloseWeb() {
-    if (wv_) wv_->Hide();
+    if (wv) wv->Hide();
 }
 
 void PlatformBridgeManager::SetWebParam(const JavaText& json) {
@@ -145,19 +145,19 @@ void PlatformBridgeManager::SetWebParam(const JavaText& json) {
     if (parsed.is_discarded()) throw Error("the web parameters are no JSON");
     const auto member = parsed.find("urlparam");
     const std::string text = member != parsed.end() && member->is_string() ? member->get<std::string>() : "";
-    urlParam_ = AnalysisUrlParam(text).value_or(UrlParams());
+    urlParam = AnalysisUrlParam(text).value_or(UrlParams());
 }
 
 JavaText PlatformBridgeManager::GetUrlValue(std::string_view key) const {
-    const auto found = urlParam_.find(key);
-    return found != urlParam_.end() ? JavaText(found->second) : std::nullopt;
+    const auto found = urlParam.find(key);
+    return found != urlParam.end() ? JavaText(found->second) : std::nullopt;
 }
 
-std::optional<PlatformBridgeManager::UrlParams> PlatformBridgeManager::AnalysisUrlParam(const JavaText& urlParam) {
-    if (!urlParam || isBlank(*urlParam)) return std::nullopt;
+std::optional<PlatformBridgeManager::UrlParams> PlatformBridgeManager::AnalysisUrlParam(const JavaText& text) {
+    if (!text || isBlank(*text)) return std::nullopt;
 
     UrlParams table;
-    const std::string unquoted = replaced(*urlParam, "%22", "");
+    const std::string unquoted = replaced(*text, "%22", "");
     for (const std::string_view piece : split(unquoted, '&')) {
         const auto parts = split(piece, '=');
         if (parts.size() < 2) continue;

@@ -75,7 +75,7 @@ public:
     void SetWebParam(const JavaText& json);
     JavaText GetUrlValue(std::string_view key) const;
     /// "a=1&b=2", not decoded; nothing for a blank text. Throws when a key comes twice.
-    static std::optional<UrlParams> AnalysisUrlParam(const JavaText& urlParam);
+    static std::optional<UrlParams> AnalysisUrlParam(const JavaText& text);
 
     // From the native side.
     void ReceiveLaunchInitMsgFromSDK(const std::string& msg);
@@ -92,8 +92,8 @@ public:
 private:
     JavaObject& activity() { return *GetAndroidJavaObject(); }
 
-    Ref<WebMediator> wv_;
-    UrlParams urlParam_;
+    Ref<WebMediator> wv;
+    UrlParams urlParam;
 };
 
 }  // namespace Tarvik

@@ -12,17 +12,17 @@ class PushManager {
 public:
     /// Both register with the push service.
     PushManager();
-    explicit PushManager(std::unique_ptr<IPlatformPush> pusher);
+    explicit PushManager(std::unique_ptr<IPlatformPush> platform);
 
-    bool IsNotificationEnabled() { return pusher_->IsNotificationEnabled(); }
-    void GotoAppSystemSetting() { pusher_->GotoAppSystemSetting(); }
-    void ClearLocalNotifications() { pusher_->ClearLocalNotifications(); }
+    bool IsNotificationEnabled() { return pusher->IsNotificationEnabled(); }
+    void GotoAppSystemSetting() { pusher->GotoAppSystemSetting(); }
+    void ClearLocalNotifications() { pusher->ClearLocalNotifications(); }
     bool IsLocalNotificationScheduled(const JavaText& notifyId) {
-        return pusher_->IsLocalNotificationScheduled(notifyId);
+        return pusher->IsLocalNotificationScheduled(notifyId);
     }
-    std::int32_t GetScheduledLocalNotificationLength() { return pusher_->GetScheduledLocalNotificationLength(); }
-    std::int32_t GetReceivedLocalNotificationLength() { return pusher_->GetReceivedLocalNotificationLength(); }
-    std::int32_t GetApplicationIconBadgeNumber() { return pusher_->GetApplicationIconBadgeNumber(); }
+    std::int32_t GetScheduledLocalNotificationLength() { return pusher->GetScheduledLocalNotificationLength(); }
+    std::int32_t GetReceivedLocalNotificationLength() { return pusher->GetReceivedLocalNotificationLength(); }
+    std::int32_t GetApplicationIconBadgeNumber() { return pusher->GetApplicationIconBadgeNumber(); }
 
     // These do nothing while the player has switched notifications off.
     void NotifyLocalMessage(const JavaText& title, const JavaText& message, LocalTime notifyTime,
@@ -40,7 +40,7 @@ public:
     static void OnReceiveLocalNotification(const JavaText& notifyIds, bool bGameLaunching);
 
 private:
-    std::unique_ptr<IPlatformPush> pusher_;
+    std::unique_ptr<IPlatformPush> pusher;
 };
 
 }  // namespace Tarvik

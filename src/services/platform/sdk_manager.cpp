@@ -19,12 +19,12 @@ LaunchInitData LaunchInitData::parse(std::string_view json) {
             reply.value("isHadExitBox", false)};
 }
 
-SDKManager::SDKManager() : gamekey_(PlatformSettings::GameKey) {
+SDKManager::SDKManager() : gamekey(PlatformSettings::GameKey) {
     LaunchInit();
 }
 
 void SDKManager::LaunchInit() const {
-    LuaHelper::GetPlatformBridgeManager()->GetAndroidJavaObject()->call("OnRecvSDKLaunchInit", isDebug_, gamekey_,
+    LuaHelper::GetPlatformBridgeManager()->GetAndroidJavaObject()->call("OnRecvSDKLaunchInit", isDebug, gamekey,
                                                                         false);
 }
 

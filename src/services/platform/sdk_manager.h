@@ -24,15 +24,15 @@ public:
     SDKManager();
 
     void LaunchInit() const;
-    void OnReceiveLaunchInit(std::string_view msg) { isHasExitBox_ = LaunchInitData::parse(msg).isHadExitBox; }
+    void OnReceiveLaunchInit(std::string_view msg) { isHasExitBox = LaunchInitData::parse(msg).isHadExitBox; }
     /// Whether the SDK asks the player before quitting, so that the game need not.
-    bool IsHadExitBox() const { return isHasExitBox_; }
+    bool IsHadExitBox() const { return isHasExitBox; }
     void ReceiveMsg(std::string_view stMsg) const;
 
 private:
-    std::string gamekey_;
-    bool isDebug_ = false;
-    bool isHasExitBox_ = false;
+    std::string gamekey;
+    bool isDebug = false;
+    bool isHasExitBox = false;
 };
 
 }  // namespace Tarvik

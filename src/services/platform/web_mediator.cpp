@@ -38,31 +38,31 @@ WebMediatorMessage::WebMediatorMessage(std::string_view raw) {
 }
 
 void WebMediator::SetMargin(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
-    leftMargin_ = left;
-    topMargin_ = top;
-    rightMargin_ = right;
-    bottomMargin_ = bottom;
+    leftMargin = left;
+    topMargin = top;
+    rightMargin = right;
+    bottomMargin = bottom;
 }
 
 void WebMediator::Show(std::string url) {
     LoadUrl(std::move(url));
     if (const auto* rectangle = RectTransform::from(&transform())) {
-        leftMargin_ += static_cast<std::int32_t>(rectangle->offsetMin().x);
-        bottomMargin_ += static_cast<std::int32_t>(rectangle->offsetMin().y);
-        topMargin_ -= static_cast<std::int32_t>(rectangle->offsetMax().y);
-        rightMargin_ -= static_cast<std::int32_t>(rectangle->offsetMax().x);
+        leftMargin += static_cast<std::int32_t>(rectangle->offsetMin().x);
+        bottomMargin += static_cast<std::int32_t>(rectangle->offsetMin().y);
+        topMargin -= static_cast<std::int32_t>(rectangle->offsetMax().y);
+        rightMargin -= static_cast<std::int32_t>(rectangle->offsetMax().x);
     }
-    visibility_ = true;
+    visibility = true;
 }
 
 void WebMediator::LoadUrl(std::string url) {
-    loadRequest_ = true;
-    lastRequestedUrl_ = std::move(url);
+    loadRequest = true;
+    lastRequestedUrl = std::move(url);
 }
 
-void WebMediator::Hide(std::function<void()> hideCallback) {
-    hideCallback_ = std::move(hideCallback);
-    visibility_ = false;
+void WebMediator::Hide(std::function<void()> callback) {
+    hideCallback = std::move(callback);
+    visibility = false;
     LoadUrl("about:blank");
 }
 
@@ -85,10 +85,10 @@ void WebMediator::OnStart() {
 }
 
 void WebMediator::OnFrame() {
-    activity()->call("updateWebView", lastRequestedUrl_, loadRequest_, visibility_, leftMargin_, topMargin_,
-                     rightMargin_, bottomMargin_);
-    loadRequest_ = false;
-    if (!visibility_ && hideCallback_) std::exchange(hideCallback_, nullptr)();
+    activity()->call("updateWebView", lastRequestedUrl, loadRequest, visibility, leftMargin, topMargin,
+                     rightMargin, bottomMargin);
+    loadRequest = false;
+    if (!visibility && hideCallback) std::exchange(hideCallback, nullptr)();
 }
 
 // Read each time, since Android may replace the activity.

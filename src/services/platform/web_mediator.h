@@ -38,8 +38,8 @@ public:
     void Show(std::string url);
     void LoadUrl(std::string url);
     /// The callback runs once, when the activity has been told.
-    void Hide(std::function<void()> hideCallback = {});
-    bool IsVisible() const { return visibility_; }
+    void Hide(std::function<void()> callback = {});
+    bool IsVisible() const { return visibility; }
 
     /// Calls a function of the page, which gets `args` as one string, whatever it holds.
     void CallJavascript(std::string_view method, std::string_view args);
@@ -52,14 +52,14 @@ public:
 private:
     JavaRef activity() const;
 
-    std::string lastRequestedUrl_;
-    bool loadRequest_ = false;
-    bool visibility_ = false;
-    std::int32_t leftMargin_ = 0;
-    std::int32_t topMargin_ = 0;
-    std::int32_t rightMargin_ = 0;
-    std::int32_t bottomMargin_ = 0;
-    std::function<void()> hideCallback_;
+    std::string lastRequestedUrl;
+    bool loadRequest = false;
+    bool visibility = false;
+    std::int32_t leftMargin = 0;
+    std::int32_t topMargin = 0;
+    std::int32_t rightMargin = 0;
+    std::int32_t bottomMargin = 0;
+    std::function<void()> hideCallback;
     JavaRef playerClass_;
 };
 
