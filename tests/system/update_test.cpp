@@ -168,6 +168,10 @@ TEST_F(Update, TheFilesAndTheirFoldersReachTheDiskBeforeTheMarker) {
     ASSERT_LT(lastMove, marker);
     for (const std::string path : {"", "/table.txt", "/new", "/lua", "/lua/lua64", "/lua/lua64/lua.pelorax"})
         EXPECT_THAT(trace.substr(lastMove, marker - lastMove), HasSubstr("/pemarin" + path + ">)"));
+
+    // What the next start reads must not come to its place empty.
+    for (const std::string name : {".added", ".unlisted", "files.txt", "VersionCode.txt"})
+        EXPECT_LT(trace.rfind("/Garbage/" + name + ">)"), trace.rfind("/Garbage/" + name + '"')) << name;
 }
 
 TEST_F(Update, AFailingDiskEndsTheLaunchAndSparesTheOldVersion) {

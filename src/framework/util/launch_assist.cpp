@@ -41,6 +41,16 @@ bool retried(const Operation& operation) {
     return false;
 }
 
+bool flushed(const std::string& path, const Report& report, bool canFail) {
+    try {
+        Files::flushToDisk(path);
+        return true;
+    } catch (const Error& error) {
+        if (canFail) return false;
+        report.raise(error.what(), error.what());
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFileTextFromDataPath(const std::string& path, bool canFail) {
@@ -66,17 +76,14 @@ std::string ReadTextFromResources(const std::string& sourceFile) {
 
 bool WriteFile(const std::string& filePath, std::string_view content, bool canFail) {
     const std::string staged = Util::GarbagePath() + std::string(afterLast(filePath, '/'));
-    const bool written = FileTool::WriteBytesToFile(staged, content, false);
-    return Report{"WriteFile", TextId::kWriteFileFailed, filePath}.unless(written, canFail) &&
-           MoveFile(staged, filePath);
+    const Report report{"WriteFile", TextId::kWriteFileFailed, filePath};
+    // Unflushed, the new name could survive a power cut that the bytes do not.
+    return report.unless(FileTool::WriteBytesToFile(staged, content, false), canFail) &&
+           flushed(staged, report, canFail) && MoveFile(staged, filePath);
 }
 
 void FlushToDisk(const std::string& path) {
-    try {
-        Files::flushToDisk(path);
-    } catch (const Error& error) {
-        Report{"WriteFile", TextId::kWriteFileFailed, path}.raise(error.what(), error.what());
-    }
+    flushed(path, {"WriteFile", TextId::kWriteFileFailed, path}, false);
 }
 
 bool MoveFile(const std::string& sourcePath, const std::string& destPath) {
