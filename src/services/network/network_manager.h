@@ -103,7 +103,7 @@ private:
     SendLimits limits_;
     EventQueue events_;
     SocketClient socket{toSendBuffers, limits_,
-                         [this](std::int32_t eventId, std::string_view payload) { events_.add(eventId, payload); }};
+                        [this](std::int32_t eventId, std::string_view payload) { events_.add(eventId, payload); }};
 
     std::unordered_map<std::uint16_t, std::string> m_FuncDict;     // until the request's callback has run
     std::unordered_map<std::uint16_t, LuaFunction> m_LuaFuncDict;  // until the id comes round again

@@ -144,7 +144,8 @@ void SocketClient::OnReceivedProtobuffMessage(std::string_view bytes) const {
 
 void SocketClient::OnDisconnected(DisType dis, std::string_view msg) {
     if (!changeState(netState::Connected, netState::DisConnecting)) return;
-    Util::Log(fmt::format("the connection to the game server {}: {}", dis == DisType::Disconnect ? "ended" : "broke", msg));
+    Util::Log(
+        fmt::format("the connection to the game server {}: {}", dis == DisType::Disconnect ? "ended" : "broke", msg));
     addEvent_(Protocal::Disconnect, {});
 }
 

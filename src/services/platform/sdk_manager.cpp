@@ -24,8 +24,7 @@ SDKManager::SDKManager() : gamekey(PlatformSettings::GameKey) {
 }
 
 void SDKManager::LaunchInit() const {
-    LuaHelper::GetPlatformBridgeManager()->GetAndroidJavaObject()->call("OnRecvSDKLaunchInit", isDebug, gamekey,
-                                                                        false);
+    LuaHelper::GetPlatformBridgeManager()->GetAndroidJavaObject()->call("OnRecvSDKLaunchInit", isDebug, gamekey, false);
 }
 
 void SDKManager::ReceiveMsg(std::string_view stMsg) const {

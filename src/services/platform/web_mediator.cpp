@@ -85,8 +85,8 @@ void WebMediator::OnStart() {
 }
 
 void WebMediator::OnFrame() {
-    activity()->call("updateWebView", lastRequestedUrl, loadRequest, visibility, leftMargin, topMargin,
-                     rightMargin, bottomMargin);
+    activity()->call("updateWebView", lastRequestedUrl, loadRequest, visibility, leftMargin, topMargin, rightMargin,
+                     bottomMargin);
     loadRequest = false;
     if (!visibility && hideCallback) std::exchange(hideCallback, nullptr)();
 }
