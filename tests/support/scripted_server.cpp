@@ -8,6 +8,13 @@
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 
+#ifdef __SANITIZE_THREAD__
+// The server library is built without the sanitizer, which therefore misses the guards of its local statics.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libcpp-httplib.so\n";
+}
+#endif
+
 namespace Testing {
 namespace {
 
