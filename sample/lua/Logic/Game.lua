@@ -24,19 +24,13 @@ end
 
 -- `--pref sample.screen=NAME` picks the first screen. Nobody could use a menu without a window.
 local function firstScreen()
-    return Util.GetStringPrefs("sample.screen", Engine.Application.headless and "" or "menu")
+    return Util.GetStringPrefs("sample.screen", Engine.Application.headless and "match" or "menu")
 end
 
 function Game.OnInitOK()
     Util.OnLuaGameInitOK(Game)
     print("Pemarin " .. Engine.Application.version .. " is ready")
-
-    local screen = firstScreen()
-    if screen == "" then
-        Util.QuitGame()
-    else
-        Router.Show(screen)
-    end
+    Router.Show(firstScreen())
 end
 
 -- Before a re-login or a restart, and at the end.

@@ -4,13 +4,13 @@
 -- likes, Close() and a function for each event it wants: OnFrame(dt), OnPressBack(), OnDragUpdate(gesture) and so on.
 local Router = {}
 
-local current
+local current, first
 
 -- Closes the current screen and opens another, whose Open gets the remaining arguments.
 function Router.Show(name, ...)
     local screen = require("Screens." .. name:gsub("^%l", string.upper))
     Router.Close()
-    current = screen
+    current, first = screen, first or screen
     screen.Open(...)
 end
 
@@ -18,6 +18,14 @@ function Router.Close()
     local screen = current
     current = nil
     if screen and screen.Close then screen.Close() end
+end
+
+-- For a screen with a scene of its own that is done: back to the menu, or out of a run that began with it.
+function Router.Finish()
+    local isFirst = current == first
+    Router.Close()
+    if isFirst then return Tarvik.Util.QuitGame() end
+    Tarvik.LuaHelper.GetResManager():LoadLevelAdd("login", Router, function() Router.Show("menu") end)
 end
 
 function Router.Dispatch(event, ...)

@@ -1,0 +1,126 @@
+-- What the pitch calls by name during a match. The commentary also goes to standard output.
+local Commentary = require("Match.Commentary")
+local Kit = require("UI.Kit")
+local Overlay = require("Match.Overlay")
+
+SoccerCtrl = {}
+
+local ARROW_TOP, ARROW_BOTTOM = 700, -680 -- from the middle of the screen: clear of the score and the comments
+local BANNER_ASIDE = 440 -- away from the goal that the ball is in
+
+local script, overlay, onExit
+local goals, announcedRound, hideAt
+
+local function report(time, text)
+    print(("%2d' %s"):format(math.floor(time / 60) + 1, text))
+end
+
+local function showFor(seconds, component)
+    component.sceneObject:setActive(true)
+    hideAt[component] = Engine.Time.now + seconds
+end
+
+local function announce(text, seconds)
+    overlay.noticeText.text = text
+    showFor(seconds, overlay.notice)
+end
+
+-- Once the scene has loaded. `handlers` has onBack(), and onExit(goals) for the end of the match.
+function SoccerCtrl.Open(matchScript, handlers)
+    script, overlay, onExit = matchScript, Overlay.New(handlers.onBack), handlers.onExit
+    goals, announcedRound, hideAt = {}, nil, {}
+
+    Engine.Canvas.updateAll() -- the arrow's frame is measured now
+    local pitch = SoccerPitch.current
+    pitch:SetTimeText(overlay.clock)
+    pitch:SetCanvasRoot(overlay.field)
+    pitch:SetControllerName(overlay.nameLabel)
+    pitch:SetPlayerArrow(overlay.arrow, overlay.field, ARROW_TOP, ARROW_BOTTOM)
+
+    local welcome = Commentary.TEAMS[script.IsHomeField] .. " are at home to " .. Commentary.TEAMS[not script.IsHomeField] .. "."
+    print(welcome)
+    announce(welcome, 6)
+end
+
+function SoccerCtrl.Close()
+    if overlay then Kit.Destroy(overlay.canvas) end
+    script, overlay, onExit = nil, nil, nil
+end
+
+function SoccerCtrl.OnFrame()
+    for component, time in pairs(hideAt) do
+        if Engine.Time.now >= time then
+            component.sceneObject:setActive(false)
+            hideAt[component] = nil
+        end
+    end
+end
+
+function SoccerCtrl.AddScore(isMyself)
+    table.insert(goals, isMyself)
+    overlay.score.text = ("%d - %d"):format(Commentary.Score(goals))
+    overlay.scorer.text = Commentary.TEAMS[isMyself]
+    overlay.goalBanner.transform.anchoredPosition = Engine.Vector2(0, isMyself and -BANNER_ASIDE or BANNER_ASIDE)
+end
+
+function SoccerCtrl.ExitGame()
+    onExit(goals)
+end
+
+-- The start tree asks before every group; only a round's first is announced.
+function SoccerCtrl.AddAdmissionComment(time, _, duration)
+    local round = Commentary.RoundAt(script, time)
+    if round == announcedRound then return end
+    announcedRound = round
+
+    local opening = Commentary.RoundOpening(script, round)
+    report(time, opening)
+    announce(opening, duration)
+end
+
+function SoccerCtrl.AddScreenComment(time, commentType, ...)
+    local line = Commentary.Line(script, commentType, ...)
+    report(time, line)
+    overlay.commentText.text = line
+    return overlay.comment
+end
+
+function SoccerCtrl.AddComment(_, commentType, index1, index2, isAttacker1, isAttacker2, isTrivial1, isTrivial2, goaled,
+                               duration, blinkFrequency)
+    if goaled then
+        showFor(duration, overlay.goalBanner)
+        SoccerPitch.current:FlashGoal(overlay.goalBanner, 1 / blinkFrequency, duration / 2)
+    end
+    return Commentary.Line(script, commentType, index1, index2, isAttacker1, isAttacker2, isTrivial1, isTrivial2)
+end
+
+function SoccerCtrl.GetCommentItem(text)
+    return Overlay.Bubble(overlay, text)
+end
+
+function SoccerCtrl.GetSkill(skillId)
+    return Overlay.Skill(overlay, Commentary.SKILLS[skillId])
+end
+
+-- The odds are the attackers'; the panel shows the user's own, and does not give the outcome away.
+function SoccerCtrl.GetAttributeFeedback(_, successRate, isAttacker)
+    local odds = isAttacker and successRate or 100 - successRate
+    return Overlay.Odds(overlay, (isAttacker and "Attack " or "Defence ") .. odds .. "%", odds >= 50)
+end
+
+local function duellist(isAttacker, playerIndex, abilityIds)
+    local abilities = {}
+    for index, id in ipairs(abilityIds) do abilities[index] = Commentary.ABILITIES[id] end
+    return {
+        name = Commentary.Name(script, isAttacker, playerIndex, false),
+        abilities = table.concat(abilities, " · "),
+        isMine = isAttacker == SoccerGameNetwork.IsMyRound(),
+    }
+end
+
+function SoccerCtrl.GetAbilityFeedback(_, successRate, isAttacker1, index1, abilities1, _, isAttacker2, index2, abilities2)
+    local first, second = duellist(isAttacker1, index1, abilities1), duellist(isAttacker2, index2, abilities2)
+    return Overlay.Duel(overlay, first, second, successRate)
+end
+
+return SoccerCtrl
