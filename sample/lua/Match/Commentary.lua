@@ -81,7 +81,8 @@ end
 
 function Commentary.RoundOpening(script, index)
     local previous, round = script.Templates[index - 1], script.Templates[index]
-    local change = previous and (substitution(script, previous, round, true) or substitution(script, previous, round, false))
+    local change = previous
+        and (substitution(script, previous, round, true) or substitution(script, previous, round, false))
     return Commentary.TEAMS[MatchScript.IsMyRound(script, round)] .. " attack." .. (change and " " .. change or "")
 end
 

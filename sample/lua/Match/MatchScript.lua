@@ -11,7 +11,7 @@ local BENCH_SIZE = 5
 local SUBSTITUTION_ROUNDS = {Mine = 7, Opponent = 8} -- the pitch makes one change a round
 local HOME_ATTACKS, AWAY_ATTACKS = 1, 2
 local KEEPER, FIELD_PLAYER = 1, 2
-local BENCH_REGION_ID = 14
+local BENCH_REGION_IDS = {Mine = 19, Opponent = 15} -- beside each bench, as that team sees the pitch
 local ATTACK_SKILLS, DEFENCE_SKILL = {1, 2}, 3
 
 -- In percent.
@@ -43,7 +43,7 @@ end
 
 local function makeMember(side, number, name, position)
     return {
-        Id = side .. number, Name = name, Type = 0, Pos = position, Block = BENCH_REGION_ID,
+        Id = side .. number, Name = name, Type = 0, Pos = position, Block = BENCH_REGION_IDS[side],
         ProtoId = number, Level = 1, FormationIdx = 0, CalcAttr = {}, PropLevel = {}, SkillList = {},
     }
 end

@@ -22,7 +22,8 @@ local function pill(parent, options)
     options.radius = Kit.ROUND
     local box = Kit.Box(parent, options)
     local label = Kit.Label(box, {
-        inset = 0, text = options.text, size = options.size or Theme.captionSize, bold = options.bold, color = options.ink,
+        inset = 0, text = options.text, size = options.size or Theme.captionSize, bold = options.bold,
+        color = options.ink,
     })
     return box.transform, label
 end
@@ -51,9 +52,11 @@ local function addScoreboard(overlay, onBack)
 end
 
 local function addArrow(overlay)
-    local arrow = Kit.Box(overlay.field, {name = "Arrow", width = 96, height = 96, radius = Kit.ROUND, color = Theme.gold})
+    local arrow = Kit.Box(overlay.pointers, {
+        name = "Arrow", width = 80, height = 80, radius = Kit.ROUND, color = Theme.gold,
+    })
     Kit.Label(arrow, {inset = 0, size = Theme.captionSize, bold = true, color = Theme.textOnAccent})
-    Kit.Chevron(arrow, {y = 60, color = Theme.gold}).localEulerAngles = Engine.Vector3(0, 0, 90)
+    Kit.Chevron(arrow, {y = 54, color = Theme.gold}).localEulerAngles = Engine.Vector3(0, 0, 90)
     overlay.arrow = hidden(arrow).transform
 end
 
@@ -62,7 +65,9 @@ local function addGoalBanner(overlay)
     local banner = Kit.Box(overlay.canvas, {
         name = "GoalBanner", width = 640, height = 230, radius = Theme.radius,
     })
-    Kit.Label(Kit.Node(banner, {inset = {0, 70, 0, 0}}), {inset = 0, text = "GOAL!", size = Theme.titleSize, bold = true})
+    Kit.Label(Kit.Node(banner, {
+        inset = {0, 70, 0, 0}}), {inset = 0, text = "GOAL!", size = Theme.titleSize, bold = true,
+    })
     overlay.scorer = Kit.Label(banner, {inset = {0, 20, 0, 150}, bold = true})
     overlay.goalBanner = hidden(banner)
 end
@@ -70,15 +75,18 @@ end
 -- onBack is called when the user has seen enough.
 function Overlay.New(onBack)
     local canvas = Kit.Screen("Match", {transparent = true})
-    local overlay = {canvas = canvas, field = Kit.Node(canvas, {name = "Field", inset = 0})}
+    local overlay = {canvas = canvas}
+    overlay.pointers = Kit.Node(canvas, {name = "Pointers", inset = Theme.margin})
+    overlay.field = Kit.Node(canvas, {name = "Field", inset = 0})
 
-    overlay.nameLabel = hidden(pill(overlay.field, {name = "Name", width = 170, height = 46, color = Theme.shade, size = 30}))
+    overlay.nameLabel = hidden(pill(overlay.pointers, {name = "Name", width = 170, height = 46, color = Theme.shade}))
     addArrow(overlay)
     addScoreboard(overlay, onBack)
     addGoalBanner(overlay)
 
     overlay.notice, overlay.noticeText = pill(canvas, {
-        name = "Notice", at = "top", y = -230, width = 900, height = 76, color = Theme.shade, size = 36, ink = Theme.gold,
+        name = "Notice", at = "top", y = -230, width = 900, height = 76, color = Theme.shade, size = 36,
+        ink = Theme.gold,
     })
     hidden(overlay.notice)
 
@@ -93,19 +101,22 @@ end
 
 function Overlay.Bubble(overlay, text)
     return (pill(overlay.field, {
-        name = "Bubble", width = 200, height = 60, color = Theme.text, text = text, bold = true, ink = Theme.textOnAccent,
+        name = "Bubble", width = 200, height = 60, color = Theme.text, text = text, bold = true,
+        ink = Theme.textOnAccent,
     }))
 end
 
 function Overlay.Skill(overlay, name)
     return (pill(overlay.field, {
-        name = "Skill", width = 290, height = 58, color = Theme.gold, text = name, bold = true, ink = Theme.textOnAccent,
+        name = "Skill", width = 290, height = 58, color = Theme.gold, text = name, bold = true,
+        ink = Theme.textOnAccent,
     }))
 end
 
 function Overlay.Odds(overlay, text, isGood)
     return (pill(overlay.field, {
-        name = "Odds", width = 300, height = 58, color = isGood and Theme.accent or Theme.danger, text = text, bold = true,
+        name = "Odds", width = 300, height = 58, color = isGood and Theme.accent or Theme.danger, text = text,
+        bold = true,
         ink = Theme.textOnAccent,
     }))
 end
@@ -121,16 +132,21 @@ function Overlay.Duel(overlay, first, second, percent)
     for align, player in pairs({left = first, right = second}) do
         Kit.Label(panel, {inset = {40, 110, 40, 16}, align = align, text = player.name, bold = true})
         Kit.Label(panel, {
-            inset = {40, 66, 40, 80}, align = align, text = player.abilities, size = Theme.captionSize, color = Theme.mutedText,
+            inset = {40, 66, 40, 80}, align = align, text = player.abilities, size = Theme.captionSize,
+            color = Theme.mutedText,
         })
     end
-    Kit.Label(panel, {inset = {0, 66, 0, 16}, text = percent .. "%", size = Theme.headingSize, bold = true, color = Theme.gold})
+    Kit.Label(panel, {
+        inset = {0, 66, 0, 16}, text = percent .. "%", size = Theme.headingSize, bold = true, color = Theme.gold,
+    })
 
     local length = WIDTH - 80
     local bar = Kit.Box(panel, {
         at = "bottom", y = 28, width = length, height = 20, radius = Kit.ROUND, color = SHIRTS[second.isMine],
     })
-    Kit.Box(bar, {at = "left", width = length * percent / 100, height = 20, radius = Kit.ROUND, color = SHIRTS[first.isMine]})
+    Kit.Box(bar, {
+        at = "left", width = length * percent / 100, height = 20, radius = Kit.ROUND, color = SHIRTS[first.isMine],
+    })
     overlay.duel = panel
     return panel.transform
 end

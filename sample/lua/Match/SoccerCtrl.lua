@@ -6,7 +6,7 @@ local Overlay = require("Match.Overlay")
 SoccerCtrl = {}
 
 local ARROW_TOP, ARROW_BOTTOM = 700, -680 -- from the middle of the screen: clear of the score and the comments
-local BANNER_ASIDE = 440 -- away from the goal that the ball is in
+local BANNER_ASIDE = 520 -- away from the goal that the ball is in
 
 local script, overlay, onExit
 local goals, announcedRound, hideAt
@@ -33,11 +33,12 @@ function SoccerCtrl.Open(matchScript, handlers)
     Engine.Canvas.updateAll() -- the arrow's frame is measured now
     local pitch = SoccerPitch.current
     pitch:SetTimeText(overlay.clock)
-    pitch:SetCanvasRoot(overlay.field)
+    pitch:SetCanvasRoot(overlay.pointers)
     pitch:SetControllerName(overlay.nameLabel)
-    pitch:SetPlayerArrow(overlay.arrow, overlay.field, ARROW_TOP, ARROW_BOTTOM)
+    pitch:SetPlayerArrow(overlay.arrow, overlay.pointers, ARROW_TOP, ARROW_BOTTOM)
 
-    local welcome = Commentary.TEAMS[script.IsHomeField] .. " are at home to " .. Commentary.TEAMS[not script.IsHomeField] .. "."
+    local home, away = Commentary.TEAMS[script.IsHomeField], Commentary.TEAMS[not script.IsHomeField]
+    local welcome = ("%s are at home to %s."):format(home, away)
     print(welcome)
     announce(welcome, 6)
 end
@@ -61,6 +62,7 @@ function SoccerCtrl.AddScore(isMyself)
     overlay.score.text = ("%d - %d"):format(Commentary.Score(goals))
     overlay.scorer.text = Commentary.TEAMS[isMyself]
     overlay.goalBanner.transform.anchoredPosition = Engine.Vector2(0, isMyself and -BANNER_ASIDE or BANNER_ASIDE)
+    overlay.pointers.sceneObject:setActive(false) -- they stand still while play is paused, and the camera does not
 end
 
 function SoccerCtrl.ExitGame()
@@ -69,6 +71,7 @@ end
 
 -- The start tree asks before every group; only a round's first is announced.
 function SoccerCtrl.AddAdmissionComment(time, _, duration)
+    overlay.pointers.sceneObject:setActive(true)
     local round = Commentary.RoundAt(script, time)
     if round == announcedRound then return end
     announcedRound = round
@@ -118,7 +121,8 @@ local function duellist(isAttacker, playerIndex, abilityIds)
     }
 end
 
-function SoccerCtrl.GetAbilityFeedback(_, successRate, isAttacker1, index1, abilities1, _, isAttacker2, index2, abilities2)
+function SoccerCtrl.GetAbilityFeedback(_, successRate, isAttacker1, index1, abilities1, _, isAttacker2, index2,
+                                       abilities2)
     local first, second = duellist(isAttacker1, index1, abilities1), duellist(isAttacker2, index2, abilities2)
     return Overlay.Duel(overlay, first, second, successRate)
 end

@@ -15,7 +15,8 @@ local isOpen, ball, shadow, formerFrameRate
 
 local function wholeNumberPref(key, default)
     local text = Util.GetStringPrefs(key, tostring(default))
-    return tonumber(text:match("^%-?%d+$")) or error(("the preference %s is \"%s\", not a whole number"):format(key, text))
+    return tonumber(text:match("^%-?%d+$"))
+        or error(("the preference %s is \"%s\", not a whole number"):format(key, text))
 end
 
 -- Someone who watches gets another match each time; a run without a window or a chosen seed repeats.
@@ -49,7 +50,8 @@ end
 function Match.Open(script, formations)
     local application = Engine.Application
     formerFrameRate = application.targetFrameRate
-    application.targetFrameRate = wholeNumberPref("sample.fps", application.headless and formerFrameRate or STEPS_A_SECOND)
+    local defaultRate = application.headless and formerFrameRate or STEPS_A_SECOND
+    application.targetFrameRate = wholeNumberPref("sample.fps", defaultRate)
 
     script = script or MatchScript.Make(wholeNumberPref("sample.seed", defaultSeed()))
     handOver(script, formations or MatchScript.Formations())
