@@ -25,7 +25,7 @@ function Router.Finish()
     local isFirst = current == first
     Router.Close()
     if isFirst then return Tarvik.Util.QuitGame() end
-    Tarvik.LuaHelper.GetResManager():LoadLevelAdd("login", Router, function() Router.Show("menu") end)
+    Tarvik.LuaHelper.GetResManager():LoadLevelAdd("menu", Router, function() Router.Show("menu") end)
 end
 
 function Router.Dispatch(event, ...)

@@ -11,7 +11,7 @@ local Match = {}
 local STEPS_A_SECOND = 50 -- of the physics; at one frame for each, the picture is at its smoothest
 local SHADOW_SLANT = 0.45 -- units aside for each unit of the ball's height
 
-local isOpen, ball, shadow, formerFrameRate
+local isOpen, ball, shadow, startTime, formerFrameRate
 
 local function wholeNumberPref(key, default)
     local text = Util.GetStringPrefs(key, tostring(default))
@@ -33,6 +33,7 @@ local function handOver(script, formations)
 end
 
 local function finish(script, goals)
+    print(("Full time, after %d seconds of highlights."):format(Engine.Time.now - startTime))
     local shown, decided = Commentary.Result(goals), Commentary.Result(MatchScript.Goals(script))
     print("Shown:   " .. shown)
     print("Decided: " .. decided)
@@ -42,6 +43,7 @@ end
 
 local function onSceneLoaded(script)
     if not isOpen then return end
+    startTime = Engine.Time.now
     ball, shadow = Engine.SceneObject.find("/Ball").transform, Engine.SceneObject.find("/BallShadow").transform
     SoccerCtrl.Open(script, {onBack = Match.OnPressBack, onExit = function(goals) finish(script, goals) end})
 end
