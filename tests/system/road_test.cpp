@@ -40,7 +40,9 @@ TEST(WholeRoad, UpdatesLogsInPlaysTheServersMatchTrainsAndRestartsIntoTheNextUpd
     std::filesystem::copy(sourcePath("sample"), content.path(), std::filesystem::copy_options::recursive);
     content.write("lua/Screens/Road.lua", Files::read(sourcePath("tests/system/road/Road.lua")));
     const std::string schema = content / "files/match.pb";
-    ASSERT_EQ(Process("/usr/bin/protoc", {"-I", sourcePath("tests/system/road"), "-o", schema, "match.proto"}).wait().status, 0);
+    ASSERT_EQ(
+        Process("/usr/bin/protoc", {"-I", sourcePath("tests/system/road"), "-o", schema, "match.proto"}).wait().status,
+        0);
     const DecidedMatch match = decideMatch(Files::read(schema));
 
     const Nginx nginx;
@@ -52,7 +54,8 @@ TEST(WholeRoad, UpdatesLogsInPlaysTheServersMatchTrainsAndRestartsIntoTheNextUpd
     GameServer server;
     nginx.offer("9.0.1", server.configMembers());
     server.onRequest([&](const GameServer::Request& request) {
-        if (request.name == "Account.Login") return server.reply(request, GameServer::field("Welcome, " + request.data));
+        if (request.name == "Account.Login")
+            return server.reply(request, GameServer::field("Welcome, " + request.data));
         nginx.offer("9.0.2", server.configMembers());
         server.reply(request, GameServer::field(match.bytes));
     });
@@ -65,8 +68,8 @@ TEST(WholeRoad, UpdatesLogsInPlaysTheServersMatchTrainsAndRestartsIntoTheNextUpd
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     std::size_t at = 0;
-    for (const std::string& milestone : Arguments{"Stage 1 of 9.0.1", "Welcome, Ann", "Shown:   " + match.result, "Stage 2 of 9.0.1",
-                                                  "Exercise 3 of 3", "Stage 3 of 9.0.2"}) {
+    for (const std::string& milestone : Arguments{"Stage 1 of 9.0.1", "Welcome, Ann", "Shown:   " + match.result,
+                                                  "Stage 2 of 9.0.1", "Exercise 3 of 3", "Stage 3 of 9.0.2"}) {
         at = run.out.find(milestone, at);
         ASSERT_NE(at, std::string::npos) << milestone << " is missing from\n" << run;
     }

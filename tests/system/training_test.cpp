@@ -11,7 +11,9 @@ namespace {
 
 using namespace Engine;
 
-std::string status() { return SceneObject::find("/Training/Status")->findComponentBelow<Text>()->text(); }
+std::string status() {
+    return SceneObject::find("/Training/Status")->findComponentBelow<Text>()->text();
+}
 
 Transform* runner() {
     const Transform& players = SceneObject::find("/Players")->transform();

@@ -80,7 +80,7 @@ end
 
 function Training.Leave()
     if SoccerTrain.current then SoccerTrain.current:StopTrain() end
-    Router.Leave()
+    Router.Finish()
 end
 
 Training.OnPressBack = Training.Leave

@@ -8,11 +8,11 @@ local Road = {}
 
 local STAGES = {
     function()
-        Router.Leave = function() ProjectManager.Instance:Relogin() end
+        Router.Finish = function() ProjectManager.Instance:Relogin() end
         LuaHelper.GetNetManager():SendConnect()
     end,
     function()
-        Router.Leave = function() ProjectManager.Instance:Restart() end
+        Router.Finish = function() ProjectManager.Instance:Restart() end
         Router.Show("training")
     end,
     Util.QuitGame,
