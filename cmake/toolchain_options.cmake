@@ -8,6 +8,11 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-fie
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12's optimiser sees impossible copies inside std::string, and notes an ARM calling convention of 2017.
     add_compile_options(-Wno-restrict -Wno-psabi "$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow>")
+else()
+    # Without a time stamp in the precompiled header, ccache recognises it.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    # The stable sorts of GCC 12's library call a function that the same library has deprecated.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 # A fused multiply-add rounds differently, and a match must not depend on the processor that plays it.
@@ -18,6 +23,11 @@ set(PEMARIN_SANITIZERS "" CACHE STRING "What -fsanitize= is given, if anything")
 if(PEMARIN_SANITIZERS)
     add_compile_options(-fsanitize=${PEMARIN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${PEMARIN_SANITIZERS})
+endif()
+
+option(PEMARIN_FUZZ "Record coverage for libFuzzer, and build the targets of fuzz/" OFF)
+if(PEMARIN_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)
