@@ -92,12 +92,12 @@ void RunPath::Exit(FieldPlayer& player) {
     player.steering().FollowPathOff();
 }
 
-void RunState::chooseFacing(FieldPlayer& player) const {
+void RunningState::chooseFacing(FieldPlayer& player) const {
     player.setTrackingBall(trackingBall);
     if (isTracking) player.EnableTrackingTarget(trackingTarget);
 }
 
-void RunState::Exit(FieldPlayer& player) {
+void RunningState::Exit(FieldPlayer& player) {
     player.setAutoOrient(true);
     player.setMaxSpeed(player.walkVelocity());
 }
@@ -117,7 +117,7 @@ void RunToTarget::Execute(FieldPlayer& player) {
 
 void RunToTarget::Exit(FieldPlayer& player) {
     player.steering().ArriveOff();
-    RunState::Exit(player);
+    RunningState::Exit(player);
 }
 
 void MovementToTarget::Enter(FieldPlayer& player) {
@@ -142,7 +142,7 @@ void MovementToTarget::Execute(FieldPlayer& player) {
 
 void MovementToTarget::Exit(FieldPlayer& player) {
     player.steering().SeekOff();
-    RunState::Exit(player);
+    RunningState::Exit(player);
 }
 
 void ArcToTarget::Enter(FieldPlayer& player) {
@@ -174,7 +174,7 @@ void ArcToTarget::Execute(FieldPlayer& player) {
 
 void ArcToTarget::Exit(FieldPlayer& player) {
     player.steering().FollowPathOff();
-    RunState::Exit(player);
+    RunningState::Exit(player);
 }
 
 void RotateTowardsToTarget::Enter(FieldPlayer& player) {

@@ -64,7 +64,7 @@ public:
 };
 
 /// Runs to a point without the ball, facing his way unless told otherwise.
-class RunState : public PlayerState<FieldPlayer> {
+class RunningState : public PlayerState<FieldPlayer> {
 public:
     Vector3 target;
     float forcedVelocity = 0.0f;  // counts when above 0
@@ -79,7 +79,7 @@ protected:
 };
 
 /// Runs straight, at walking speed unless one is forced.
-class RunToTarget final : public OneOf<RunToTarget, RunState> {
+class RunToTarget final : public OneOf<RunToTarget, RunningState> {
 public:
     float sqrDistance = 0.0f;  // the arrival radius, squared
 
@@ -91,7 +91,7 @@ public:
 
 /// Takes control for his team and runs round opponents as a dribbler would. The force field sets his speed;
 /// `forcedVelocity` only sets how far ahead he aims.
-class MovementToTarget final : public OneOf<MovementToTarget, RunState> {
+class MovementToTarget final : public OneOf<MovementToTarget, RunningState> {
 public:
     float distance = 0.0f;  // the arrival radius
 
@@ -105,7 +105,7 @@ private:
 };
 
 /// Runs along a curve, and fails when play stops.
-class ArcToTarget final : public OneOf<ArcToTarget, RunState> {
+class ArcToTarget final : public OneOf<ArcToTarget, RunningState> {
 public:
     float distanceWeight = 0.0f;  // where the curve bulges, from 0 at the player to 1 at the target
     float offsetWeight = 0.0f;    // how far it bulges, as a share of the distance

@@ -72,7 +72,7 @@ struct AimedRunAction : RunAction {
             .add("isTrivial", &AimedRunAction::isTrivial);
     }
 
-    void run(FieldPlayer& player, RunState& state, const Vector3& target) const {
+    void run(FieldPlayer& player, RunningState& state, const Vector3& target) const {
         const bool isTracking = trackingRegionIndex >= 0;
         state.trackingTarget = isTracking ? regionCenter(trackingRegionIndex) : kZero;
         state.isTracking = isTracking;
