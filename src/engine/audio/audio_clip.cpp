@@ -1,8 +1,10 @@
 #include "engine/audio/audio_clip.h"
 
 #include <array>
+#include <bit>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #define STB_VORBIS_HEADER_ONLY
@@ -19,25 +21,51 @@ constexpr std::size_t kPageHeaderSize = 27;
 constexpr std::size_t kPageFlagsOffset = 5;
 constexpr std::uint8_t kLastPageFlag = 4;
 constexpr int kSamplesPerRead = 8192;
+constexpr std::uint8_t kFullSegment = 255;  // a shorter one ends its packet
+constexpr std::size_t kPacketSignatureSize = 7;
 
-/// The decoder takes a file that was cut short for a shorter sound, so the pages are followed to the last one here.
-bool endsProperly(std::string_view ogg) {
+/// The second packet, which holds the comments. Nothing unless the pages can be followed to the last one: the decoder
+/// takes a file that was cut short for a shorter sound.
+std::optional<std::string> commentsOfWholeFile(std::string_view ogg) {
     const auto byteAt = [&ogg](std::size_t at) { return static_cast<std::uint8_t>(ogg[at]); };
+    std::string comments;
+    std::size_t packetsEnded = 0;
     while (ogg.size() >= kPageHeaderSize && ogg.starts_with("OggS")) {
         const std::size_t headerSize = kPageHeaderSize + byteAt(kPageHeaderSize - 1);
-        if (headerSize > ogg.size()) return false;
+        if (headerSize > ogg.size()) return std::nullopt;
         std::size_t pageSize = headerSize;
-        for (std::size_t segment = kPageHeaderSize; segment < headerSize; ++segment) pageSize += byteAt(segment);
-        if (pageSize > ogg.size()) return false;
-        if (byteAt(kPageFlagsOffset) & kLastPageFlag) return true;
+        for (std::size_t segment = kPageHeaderSize; segment < headerSize; ++segment) {
+            const std::size_t start = std::exchange(pageSize, pageSize + byteAt(segment));
+            if (pageSize > ogg.size()) return std::nullopt;
+            if (packetsEnded == 1) comments += ogg.substr(start, pageSize - start);
+            if (byteAt(segment) < kFullSegment) ++packetsEnded;
+        }
+        if (byteAt(kPageFlagsOffset) & kLastPageFlag) return comments;
         ogg.remove_prefix(pageSize);
     }
-    return false;
+    return std::nullopt;
+}
+
+/// The decoder believes the lengths in this packet, and allocates and writes as far as they say.
+void requireTrueLengths(std::string_view comments) {
+    const auto take = [&comments](std::size_t count) {
+        if (count > comments.size()) throw Error("damaged Vorbis comments");
+        return std::exchange(comments, comments.substr(count)).substr(0, count);
+    };
+    const auto takeNumber = [&take] {
+        std::uint32_t number = 0;
+        for (const char byte : take(sizeof number)) number = std::rotr(number | static_cast<std::uint8_t>(byte), 8);
+        return number;
+    };
+    take(kPacketSignatureSize);
+    take(takeNumber());  // the encoder's name
+    for (std::uint32_t left = takeNumber(); left > 0; --left) take(takeNumber());
 }
 
 Decoder openDecoder(const std::string& ogg) {
-    if (ogg.size() > std::numeric_limits<std::int32_t>::max() || !endsProperly(ogg))
-        throw Error("not a whole Ogg file");
+    const std::optional<std::string> comments = commentsOfWholeFile(ogg);
+    if (ogg.size() > std::numeric_limits<std::int32_t>::max() || !comments) throw Error("not a whole Ogg file");
+    requireTrueLengths(*comments);
     int problem = 0;
     Decoder decoder(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(ogg.data()),
                                            static_cast<int>(ogg.size()), &problem, nullptr),

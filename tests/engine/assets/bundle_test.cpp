@@ -138,6 +138,13 @@ TEST(AudioClips, KnowTheirShapeAndRefuseDamage) {
 
     EXPECT_THAT(errorOf([&] { bundle.load<AudioClip>("cut"); }), HasSubstr("assets/cut.ogg"));
     EXPECT_THAT(errorOf([&] { bundle.load<AudioClip>("odd"); }), HasSubstr("assets/odd.ogg"));
+
+    const std::size_t encoderLength = ogg.find("\3vorbis") + 7;
+    const std::size_t commentCount = encoderLength + 4 + static_cast<std::size_t>(ogg[encoderLength]);
+    for (const std::size_t length : {encoderLength, commentCount}) {
+        const std::string lying = std::string(ogg).replace(length, 4, "\xFF\xFF\xFF\x7F");
+        EXPECT_THAT(errorOf([&] { makeAsset<AudioClip>(lying); }), HasSubstr("damaged Vorbis comments")) << length;
+    }
 }
 
 }  // namespace
