@@ -21,7 +21,7 @@ struct Crossing {
     Number sTop;
 
 private:
-    static bool inside(Number t) { return t > 0 && t < 1; }
+    static bool inside(Number t) { return t > Number{0} && t < Number{1}; }
 
     /// The cross product of the plane vectors PQ and UV.
     static Number wedge(const Vector2& p, const Vector2& q, const Vector2& u, const Vector2& v) {

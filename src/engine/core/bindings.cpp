@@ -1,5 +1,7 @@
 #include "engine/core/bindings.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"

@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kPragma = "#pragma ";
 
 constexpr std::string_view kBuiltIn[] = {
-    "#pragma name Lit\n"
+    "#pragma name Lit\n"  // NOLINT(bugprone-suspicious-missing-comma)
     "void main() { gl_FragColor = vec4(baseColor().rgb * vLight, 1.0); }",
 
     "#pragma name Lit/Transparent\n#pragma blend alpha\n"

@@ -20,10 +20,10 @@ Routine LoginScene::load() {
     if (controller_.GetServerConfig("UseAppUpdateView") == "1") {
         Util::Log("根据配置强制使用包里的登陆场景");
     } else {
-        const SceneHandle before = Scenes::active();
+        const std::int32_t before = Scenes::active().id;
         co_yield loadFromBundles();
         // After a failed load the old scene may still offer a view, but a re-login waits for the scene to change.
-        if (createView() && Scenes::active() != before) co_return;
+        if (createView() && Scenes::active().id != before) co_return;
 
         Util::Log("data目录加载失败 尝试从包加载登陆场景");
         closeBundles();
@@ -44,9 +44,9 @@ Routine LoginScene::CheckLoginScene(bool checkApk) {
         if (!createView()) OnCheckLoginSceneError(false);
     }
 
-    const SceneHandle before = Scenes::active();
+    const std::int32_t before = Scenes::active().id;
     co_yield loadFromBundles();
-    if (!createView() || Scenes::active() == before) OnCheckLoginSceneError(true);
+    if (!createView() || Scenes::active().id == before) OnCheckLoginSceneError(true);
 }
 
 Routine LoginScene::InitializeResource() {

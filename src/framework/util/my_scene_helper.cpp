@@ -7,6 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/core/error.h"
 #include "engine/core/text.h"
 #include "engine/graphics/camera.h"

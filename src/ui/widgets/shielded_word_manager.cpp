@@ -78,6 +78,7 @@ std::vector<std::string_view> WBShieldedWordManager::wordsIn(std::string_view te
         }
     }
     std::vector<std::string_view> words;
+    words.reserve(found.size());
     for (const std::int32_t index : found) words.push_back(m_ShieldedWordDictionary[static_cast<std::size_t>(index)]);
     return words;
 }
