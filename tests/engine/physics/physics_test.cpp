@@ -214,6 +214,15 @@ TEST_F(Ball, CastsFindTheNearestColliderOfTheirLayers) {
     EXPECT_EQ(nameOf(Physics::sphereCast(origin, 1, kRight, 50, obstacles)), "Cone");
 }
 
+TEST_F(Ball, OneTooLightToSimulateStopsInsteadOfVanishing) {
+    load();
+    const LogCapture log;
+    body->mass = 1e-42f;
+    runSteps(3);
+    EXPECT_LT(distance(body->transform().position(), Vector3(0, kRadius, 0)), 0.001f);
+    EXPECT_THAT(log.errors, testing::Contains(HasSubstr("\"Ball\" is beyond")));
+}
+
 TEST_F(Ball, NonsenseIsAnErrorThatNamesTheObject) {
     const LogCapture log;
     load(

@@ -6,9 +6,11 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <fmt/core.h>
 
 #include "engine/core/clock.h"
 #include "engine/core/error.h"
+#include "engine/core/log.h"
 #include "engine/physics/bullet/conversions.h"
 #include "engine/physics/bullet/simulation.h"
 #include "engine/physics/collider.h"
@@ -106,7 +108,7 @@ std::int32_t PhysicsProxy::beginStep() {
     native_.setLinearVelocity(toBullet(body.velocity_));
 
     const float travel = length(body.velocity_) * Time::kPhysicsStep;
-    return static_cast<std::int32_t>(std::clamp(std::ceil(travel / safeTravel_), 1.0f, kMaxSlices));
+    return static_cast<std::int32_t>(std::fmin(std::fmax(std::ceil(travel / safeTravel_), 1.0f), kMaxSlices));
 }
 
 void PhysicsProxy::beginSlice(float progress) {
@@ -123,7 +125,14 @@ void PhysicsProxy::endStep() {
         body.finishStep(body.destination_.value_or(transform.position()), body.velocity_);
     } else {
         const Vector3 travelled = fromBullet(native_.getWorldTransform().getOrigin()) - stepOrigin_;
-        body.finishStep(transform.position() + travelled, fromBullet(native_.getLinearVelocity()));
+        const Vector3 velocity = fromBullet(native_.getLinearVelocity());
+        if (std::isfinite(length(travelled) + length(velocity))) {
+            body.finishStep(transform.position() + travelled, velocity);
+        } else {
+            Log::error(fmt::format("the mass, size or speed of \"{}\" is beyond what can be simulated; it stops",
+                                   collider_.sceneObject().path()));
+            body.finishStep(transform.position(), kZero);
+        }
     }
     placedVersion_ = transform.version();
 }
