@@ -1,5 +1,7 @@
 #include "framework/scripting/lua_manager.h"
 
+#include <array>
+
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"

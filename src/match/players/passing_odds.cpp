@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/core.h>
+
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "match/teams/team_base.h"
