@@ -13,6 +13,7 @@ namespace Engine {
 namespace {
 
 constexpr float kShortestLoop = 0.01f;  // seconds
+constexpr std::int32_t kMostParticles = 10000;
 
 /// Not the game's generator: a spark must not change a match.
 Random& decoration() {
@@ -77,7 +78,8 @@ void ParticleSystem::emit(float seconds) {
         if (looping) owed_ += static_cast<float>(burst);
     }
 
-    for (; owed_ >= 1 && emissionEnabled && particleCount() < maxParticles; --owed_)
+    const std::int32_t limit = std::min(maxParticles, kMostParticles);
+    for (; owed_ >= 1 && emissionEnabled && particleCount() < limit; --owed_)
         particles_.push_back({kZero, launchVelocity(), 0});
     owed_ -= std::floor(owed_);
 }

@@ -9,6 +9,11 @@
 #include "ui/widgets/emoji_mesh.h"
 
 namespace Tarvik {
+namespace {
+
+constexpr std::int32_t kLongestPlaceholder = 256;  // characters: wider than any screen
+
+}  // namespace
 
 void EmojiText::SetVerticesDirty() {
     Text::SetVerticesDirty();
@@ -39,7 +44,7 @@ void EmojiText::OnPopulateMesh(UiMesh& mesh) {
     if (!font()) return;
     if (!EmojiIndex) EmojiIndex.emplace().read(emojiContentData);
 
-    emojiLenth = std::max(emojiLenth, EmojiMarkup::kShortestPlaceholder);
+    emojiLenth = std::clamp(emojiLenth, EmojiMarkup::kShortestPlaceholder, kLongestPlaceholder);
     EmojiMarkup::Substituted shown{toCharacters(realString), {}};
     if (richText()) shown = EmojiMarkup::substituteEmoji(shown.text, *EmojiIndex, emojiLenth);
     m_OutputText = toUtf8(shown.text);

@@ -71,6 +71,9 @@ TEST(Particles, ALoopRunsOnWithinItsLimit) {
     smoke.maxParticles = 20;
     runSeconds(5);
     EXPECT_EQ(smoke.particleCount(), 20);
+    smoke.maxParticles = 2'000'000'000;
+    runFrames();
+    EXPECT_EQ(smoke.particleCount(), 10000);
 
     smoke.sceneObject().setActive(false);
     EXPECT_FALSE(smoke.isPlaying());

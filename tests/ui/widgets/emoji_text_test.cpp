@@ -88,6 +88,14 @@ struct EmojiTexts : testing::Test {
     UiScreen screen;
 };
 
+TEST_F(EmojiTexts, AnAbsurdRoomForAnEmojiIsCutDown) {
+    EmojiText& text = show("[:smile]");
+    text.emojiLenth = 2'000'000'000;
+    text.SetVerticesDirty();
+    text.mesh();
+    EXPECT_EQ(text.emojiLenth, 256);
+}
+
 TEST_F(EmojiTexts, AnEmojiIsOneSquareAtTheAlignedEndOfItsPlaceholder) {
     EmojiText& left = show("a[:smile]b");
     EXPECT_EQ(left.text(), "a[01]b");
