@@ -66,8 +66,8 @@ Inputs assetSeeds() {
         for (const auto& [path, bytes] : filesIn(sourcePath(folder)))
             if (AssetFormats::find(path, Types::of<Asset>())) seeds.push_back(fmt::format("{}\n{}", path, bytes));
 
-    const std::pair<const char*, const char*> inTests[] = {{"\"curves\"", "anim"}, {"\"states\"", "controller"},
-                                                           {"\"tracks\"", "timeline"}, {"\"triangles\"", "mesh"}};
+    const std::pair<const char*, const char*> inTests[] = {
+        {"\"curves\"", "anim"}, {"\"states\"", "controller"}, {"\"tracks\"", "timeline"}, {"\"triangles\"", "mesh"}};
     for (const auto& [key, extension] : inTests)
         for (const std::string& text : testLiteralsWith(key)) seeds.push_back(fmt::format("a.{}\n{}", extension, text));
     return seeds;

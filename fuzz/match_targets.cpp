@@ -29,7 +29,8 @@ constexpr int kStepsOfAMatch = 60;
 
 /// Values for the fields without which a node fails at once.
 constexpr std::pair<std::string_view, std::string_view> kUsableFields[] = {
-    {"isAttacker", "true"}, {"playerIndex", "0"}, {"forcedReceiverIndex", "1"}, {"regionIndex", "12"}, {"regionId", "12"}, {"keymovementIndex", "0"}, {"regionArr", "[12, 13]"}};
+    {"isAttacker", "true"}, {"playerIndex", "0"},      {"forcedReceiverIndex", "1"}, {"regionIndex", "12"},
+    {"regionId", "12"},     {"keymovementIndex", "0"}, {"regionArr", "[12, 13]"}};
 
 constexpr char kHandOver[] = R"(
     local match = require("cjson").decode(json)

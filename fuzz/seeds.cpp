@@ -16,7 +16,8 @@ std::map<std::string, std::string> filesIn(const std::string& folder, std::strin
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const std::string path = entry.path().string();
-        if (entry.is_regular_file() && path.ends_with(ending)) files[path.substr(folder.size() + 1)] = Files::read(path);
+        if (entry.is_regular_file() && path.ends_with(ending))
+            files[path.substr(folder.size() + 1)] = Files::read(path);
     }
     return files;
 }

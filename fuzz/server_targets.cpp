@@ -48,8 +48,10 @@ Inputs streamSeeds() {
     lua.doString(kHandlers);
     SceneObject::create("Network").addComponent<NetworkManager>().LaunchInitialize();
 
-    const std::string fields = GameServer::message("Game.Fields", "\6" + GameServer::field("text") + "\3eight by", 1, 2);
-    const std::string proto = GameServer::message("Game.Proto", GameServer::field(lua.doString("return sample()")[0].string()));
+    const std::string fields =
+        GameServer::message("Game.Fields", "\6" + GameServer::field("text") + "\3eight by", 1, 2);
+    const std::string proto =
+        GameServer::message("Game.Proto", GameServer::field(lua.doString("return sample()")[0].string()));
     return {fields, proto, fields + proto, GameServer::message("Game.Json", GameServer::field(R"([1, "a", [null]])"))};
 }
 
@@ -106,9 +108,10 @@ void readLists(std::string_view text) {
 }
 
 Inputs markupSeeds() {
-    return {"Hi [:smile] <a href=shop>去[:笑]店</a>\n[:frown]",
-            "<b>a <i>b</i></b> <size=40>c [:smile]</size> <color=#ff0000>d</color> <color='red'><a href=x>e\nf</a></color>",
-            "one two three four five six <a href=a>seven eight nine ten</a>[:smile][:smile] <a href=b></a>"};
+    return {
+        "Hi [:smile] <a href=shop>去[:笑]店</a>\n[:frown]",
+        "<b>a <i>b</i></b> <size=40>c [:smile]</size> <color=#ff0000>d</color> <color='red'><a href=x>e\nf</a></color>",
+        "one two three four five six <a href=a>seven eight nine ten</a>[:smile][:smile] <a href=b></a>"};
 }
 
 void showMarkup(std::string_view markup) {

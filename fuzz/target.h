@@ -18,7 +18,8 @@ struct Target {
     std::string_view name;
     /// Good inputs to start from.
     Inputs (*seeds)();
-    /// May refuse the input with an `Error`. Any other exception is a finding, like a crash, a hang or a huge allocation.
+    /// May refuse the input with an `Error`. Any other exception is a finding, like a crash, a hang or a huge
+    /// allocation.
     void (*run)(std::string_view input);
 };
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
 #include "engine/core/text.h"
 #include "framework/config/app_const.h"
@@ -38,7 +38,8 @@ void addAssignments(CLI::App& app, const std::string& option, const std::string&
     const auto take = [option, shape, &assignments](const std::vector<std::string>& texts) {
         for (const std::string& text : texts) {
             const std::size_t sign = text.find('=');
-            if (sign == 0 || sign == text.npos) throw CLI::ValidationError(option, fmt::format("\"{}\" is not {}", text, shape));
+            if (sign == 0 || sign == text.npos)
+                throw CLI::ValidationError(option, fmt::format("\"{}\" is not {}", text, shape));
             assignments.emplace_back(text.substr(0, sign), text.substr(sign + 1));
         }
     };
