@@ -184,7 +184,7 @@ void watchToTheEnd() {
     EXPECT_EQ(SceneObject::find("/Match/Scoreboard/Score")->requireComponent<Text>().text(), decidedScore());
 }
 
-TEST(SampleMatch, IsPlayedFromTheMenuAgainAndAgainAndCanBeLeftEarly) {
+TEST(SampleMatch, ThreeMatchesAndATrainingFollowEachOtherFromTheMenu) {
     LogCapture log;
     launchSample();
     Application::host().headless = true;  // no sound device
@@ -202,6 +202,9 @@ TEST(SampleMatch, IsPlayedFromTheMenuAgainAndAgainAndCanBeLeftEarly) {
         EXPECT_THAT(PlayerBase::GetAllPlayer(), testing::IsEmpty());
         runFrames(2);
     }
+    clickOn("/Menu/Column/Training");
+    ASSERT_TRUE(runUntil([] { return SceneObject::find("/Training") != nullptr; }));
+    ASSERT_TRUE(runUntil([] { return SceneObject::find("/Menu") != nullptr; }, 300));
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
