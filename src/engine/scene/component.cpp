@@ -6,6 +6,14 @@
 #include "engine/scene/world_state.h"
 
 namespace Engine {
+namespace {
+
+void requireRemovable(const Component& component) {
+    if (&component == &component.transform())
+        throw Error("the transform of \"{}\" goes only with its object", component.sceneObject().path());
+}
+
+}  // namespace
 
 void Component::Describe(Fields<Component>& fields) {
     fields.add("enabled", &Component::isEnabled, &Component::setEnabled);
@@ -27,12 +35,13 @@ void Component::stopAllRoutines() {
 }
 
 void Component::destroy() {
+    requireRemovable(*this);
     WorldState::get().destroyAtFrameEnd(this);
 }
 
 void Component::destroyNow() {
     if (dying_) return;
-    if (this == &transform()) throw Error("the transform of \"{}\" goes only with its object", sceneObject_->path());
+    requireRemovable(*this);
     notifyDestruction();
     sceneObject_->remove(*this);
 }

@@ -133,4 +133,11 @@ TEST(Transforms, ADerivedKindTakesThePlaceOfThePlainOne) {
 }
 
 }  // namespace
+TEST(Transforms, CannotBeDestroyedWithoutTheirObject) {
+    Transform& transform = SceneObject::create("Ball").transform();
+    EXPECT_THAT(errorOf([&] { transform.destroyNow(); }), HasSubstr("\"Ball\" goes only with its object"));
+    EXPECT_THAT(errorOf([&] { transform.destroy(); }), HasSubstr("\"Ball\" goes only with its object"));
+    EXPECT_NO_THROW(runFrames());
+}
+
 }  // namespace Engine
