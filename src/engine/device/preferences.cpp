@@ -67,21 +67,25 @@ public:
     const Values& values() const { return values_; }
 
     Values& change() {
-        if (!std::exchange(changed_, true)) World::post(Preferences::save);
+        changed_ = true;
+        if (!std::exchange(saveIsDue_, true)) World::post(Preferences::save);
         return values_;
     }
 
     void save() {
-        if (!std::exchange(changed_, false) || folder_.empty()) return;
+        saveIsDue_ = false;
+        if (!changed_ || folder_.empty()) return;
         std::filesystem::create_directories(folder_);
         Files::replaceAtomically(path_, serialize(values_));
+        changed_ = false;
     }
 
 private:
     std::string folder_ = Application::host().persistentDataPath;
     std::string path_ = folder_ + "/preferences.json";
     Values values_;
-    bool changed_ = false;
+    bool changed_ = false;  // stays set after a failed save, so that the next one tries again
+    bool saveIsDue_ = false;
 };
 
 Store& store() {

@@ -1,5 +1,7 @@
 #include "engine/device/preferences.h"
 
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
@@ -37,6 +39,16 @@ TEST(Preferences, ADamagedFileIsReportedAndCountsAsEmpty) {
     Files::write(storePath(), R"([["level", 3], ["na)");
     EXPECT_FALSE(Preferences::has("level"));
     EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr(storePath())));
+}
+
+TEST(Preferences, WhatCouldNotBeSavedIsSavedNextTime) {
+    std::filesystem::create_directory(storePath());
+    Preferences::setInt("level", 4);
+    EXPECT_THAT(errorOf(Preferences::save), testing::HasSubstr(storePath()));
+
+    std::filesystem::remove(storePath());
+    Preferences::save();
+    EXPECT_EQ(Files::read(storePath()), "[\n[\"level\",4]\n]\n");
 }
 
 }  // namespace
