@@ -16,8 +16,7 @@ namespace {
 /// Scripts spell an enumeration as content does.
 template <class E>
 void bindNames(LuaState& lua, std::string_view table) {
-    auto binder = lua.bindTable(table);
-    for (const auto& [name, value] : enumNames(E{})) binder.constant(name, value);
+    for (const auto& [name, value] : enumNames(E{})) lua.bindEnum<E>(table, {{name, value}});
 }
 
 void bindRectangles(LuaState& lua) {

@@ -19,7 +19,7 @@ void addRounded(UiMesh& mesh, const Rect& rect, float radius, float pixel, Color
     };
     // This many steps keep the outline within a fifth of a pixel of the circle.
     const auto steps =
-        static_cast<std::int32_t>(std::min(std::ceil(1.25f * std::sqrt(radius / pixel)), kMaxCornerSteps));
+        static_cast<std::int32_t>(std::fmin(std::ceil(1.25f * std::sqrt(radius / pixel)), kMaxCornerSteps));
     const Vector2 reach = rect.size() * 0.5f - radius;
     const std::array<Vector2, 4> quadrants{{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
 

@@ -113,4 +113,11 @@ TEST_F(Conversions, RoutinesThatMisbehaveEndInTheLog) {
 }
 
 }  // namespace
+TEST(LuaEnumerations, OfTheUiTakeOnlyTheirOwnValues) {
+    Testing::Script lua;
+    lua.doString("stack = Engine.SceneObject('List'):addComponent('StackLayout')");
+    EXPECT_EQ(lua.errorOf("stack.alignment = Engine.Alignment.LowerRight"), "");
+    EXPECT_THAT(lua.errorOf("stack.alignment = 9"), testing::HasSubstr("9 is no value of Engine.Alignment"));
+}
+
 }  // namespace Engine
