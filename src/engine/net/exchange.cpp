@@ -54,7 +54,7 @@ void Exchange::configure() {
     const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(handle(), option, value); };
     set(CURLOPT_URL, options_.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, kProtocols);
-    set(CURLOPT_REDIR_PROTOCOLS_STR, options_.url.starts_with("https:") ? "https" : kProtocols);
+    set(CURLOPT_REDIR_PROTOCOLS_STR, lowerCased(options_.url).starts_with("https:") ? "https" : kProtocols);
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_MAXREDIRS, kMaxRedirects);
     set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
