@@ -9,19 +9,9 @@
 namespace Engine::AssetFormats {
 namespace {
 
-struct Family {
-    const TypeInfo* type;
-    Lookup find;
-};
-
 // A deque, because bundles remember which format they read a file with.
 std::deque<AssetFormat>& formats() {
     static std::deque<AssetFormat> registered;
-    return registered;
-}
-
-std::vector<Family>& families() {
-    static std::vector<Family> registered;
     return registered;
 }
 
@@ -47,10 +37,6 @@ void addJson(const TypeInfo& type, std::string extension, JsonReader read) {
          [read](AssetFile& file) { return read(DataNode::parse(file.bytes, file.path, file.assets)); }});
 }
 
-void addBuiltIns(const TypeInfo& type, Lookup find) {
-    families().push_back({&type, std::move(find)});
-}
-
 const AssetFormat* find(std::string_view path, const TypeInfo& type) {
     const std::string extension = PackageLayout::extensionOf(path);
     for (const AssetFormat& format : formats())
@@ -62,14 +48,6 @@ bool isJson(std::string_view path) {
     const std::string extension = PackageLayout::extensionOf(path);
     return extension == PackageLayout::kSceneExtension ||
            std::ranges::any_of(formats(), [&](const AssetFormat& f) { return f.isJson && f.extension == extension; });
-}
-
-AssetRef<Asset> findBuiltIn(std::string_view name, const TypeInfo& type) {
-    for (const Family& family : families()) {
-        if (!mayGive(*family.type, type)) continue;
-        if (AssetRef<Asset> asset = family.find(name); asset && type.matches(*asset)) return asset;
-    }
-    return nullptr;
 }
 
 }  // namespace Engine::AssetFormats

@@ -3,7 +3,6 @@
 ///     AssetFormats::addBinary<Texture>(".png", [](AssetFile& file) { return Texture::decode(file.bytes); });
 ///     AssetFormats::addBinary<Sprite>(".png", [](AssetFile& file) { return makeAsset<Sprite>(file.as<Texture>()); });
 ///     AssetFormats::addJson<TreeAsset>(".tree");
-///     AssetFormats::addBuiltIns<Mesh>(Mesh::primitive);
 ///
 /// Any asset with a field list can also be written as an ".asset" file, whose "type" names its class.
 /// The loader names a nameless asset after its file, and puts the file's path into what a decoder throws.
@@ -43,11 +42,9 @@ struct AssetFormat {
 namespace AssetFormats {
 
 using JsonReader = std::function<AssetRef<Asset>(const DataNode&)>;
-using Lookup = std::function<AssetRef<Asset>(std::string_view name)>;
 
 void add(AssetFormat format);
 void addJson(const TypeInfo& type, std::string extension, JsonReader read);
-void addBuiltIns(const TypeInfo& type, Lookup find);
 
 /// A format that refers to no other file.
 template <class T>
@@ -61,19 +58,10 @@ void addJson(std::string extension, JsonReader read = nullptr) {
     addJson(Types::of<T>(), std::move(extension), std::move(read));
 }
 
-/// Assets that content refers to by a bare name; `find` answers null for a name it does not know.
-template <class T>
-void addBuiltIns(Lookup find) {
-    addBuiltIns(Types::of<T>(), std::move(find));
-}
-
 /// The first format that may read the file as this type; null when there is none.
 const AssetFormat* find(std::string_view path, const TypeInfo& type);
 
 bool isJson(std::string_view path);
-
-/// Null when there is none of that name and type.
-AssetRef<Asset> findBuiltIn(std::string_view name, const TypeInfo& type);
 
 }  // namespace AssetFormats
 }  // namespace Engine

@@ -38,7 +38,7 @@ public:
     explicit Resolver(Bundle& home) : home_(home) {}
 
     AssetRef<Asset> resolve(std::string_view reference, const TypeInfo& type) override {
-        if (!PackageLayout::isContentPath(reference)) return AssetFormats::findBuiltIn(reference, type);
+        if (!PackageLayout::isContentPath(reference)) return nullptr;
         Bundle* holder = holderOf(reference);
         return holder ? holder->load(reference, type) : nullptr;
     }

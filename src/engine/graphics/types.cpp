@@ -22,8 +22,6 @@ void registerFormats() {
     AssetFormats::addJson<Sprite>(".sprite");
     AssetFormats::addJson<Material>(".material");
     AssetFormats::addJson<Mesh>(".mesh");
-    AssetFormats::addBuiltIns<Mesh>(Mesh::primitive);
-    AssetFormats::addBuiltIns<Shader>(Shader::find);
 }
 
 }  // namespace

@@ -27,10 +27,5 @@ inline constexpr std::uint32_t kAllLayers = ~std::uint32_t{0};
 std::optional<CastHit> sphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
                                   std::uint32_t layerMask = kAllLayers);
 
-inline std::optional<CastHit> rayCast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                      std::uint32_t layerMask = kAllLayers) {
-    return sphereCast(origin, 0.0f, direction, maxDistance, layerMask);
-}
-
 }  // namespace Physics
 }  // namespace Engine

@@ -207,10 +207,10 @@ TEST_F(Ball, CastsFindTheNearestColliderOfTheirLayers) {
     EXPECT_LT(distance(hit->point, {9, kRadius, 0}), 0.01f);
     EXPECT_EQ(nameOf(Physics::sphereCast(origin, 1, kRight, 12.9f, obstacles)), "");
     EXPECT_EQ(nameOf(Physics::sphereCast({9, kRadius, 0}, 1, kRight, 50, obstacles)), "Far");
-    EXPECT_EQ(nameOf(Physics::rayCast(origin, kRight, 50)), "Ball");
+    EXPECT_EQ(nameOf(Physics::sphereCast(origin, 0.1f, kRight, 50)), "Ball");
 
     SceneObject::find("Cone")->transform().setPosition({10, 1, 1.5f});
-    EXPECT_EQ(nameOf(Physics::rayCast(origin, kRight, 50, obstacles)), "Far");
+    EXPECT_EQ(nameOf(Physics::sphereCast(origin, 0.1f, kRight, 50, obstacles)), "Far");
     EXPECT_EQ(nameOf(Physics::sphereCast(origin, 1, kRight, 50, obstacles)), "Cone");
 }
 
