@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/deployment.h"
 #include "app/registry.h"
+#include "engine/assets/package_layout.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -35,7 +36,8 @@ Deployment configure(const CommandLine& options) {
 
     Deployment deployment;
     Settings settings = deploymentSettings(deployment);
-    if (const std::string file = options.package + "/settings.json"; Files::isFile(file)) settings.load(file);
+    if (const std::string file = options.package + '/' + PackageLayout::kSettingsFile; Files::isFile(file))
+        settings.load(file);
     for (const auto& [name, value] : options.settings) settings.set(name, value);
     Screen::setSize(deployment.screenWidth, deployment.screenHeight);
     return deployment;
