@@ -7,6 +7,7 @@
 #include "engine/core/error.h"
 #include "engine/core/files.h"
 #include "engine/core/md5.h"
+#include "own_memory.h"
 #include "support/nginx.h"
 #include "support/small_game.h"
 #include "targets.h"
@@ -20,18 +21,11 @@ constexpr int kRuns = 3;
 constexpr int kFiles = 200;
 constexpr std::size_t kBlockBytes = 500'000;
 
-// The program reads its own memory, because what the kernel reports to a parent includes the parent's.
-constexpr char kPrintPeakMegabytes[] = R"lua(
-    function OnReady()
-        print(io.open("/proc/self/status"):read("*a"):match("VmHWM:%s*(%d+)") / 1024)
-        Util.QuitGame()
-    end)lua";
-
 /// A game, and a version 2 of it on a real server.
 class Publisher {
 public:
     Publisher() {
-        game_.script(kPrintPeakMegabytes);
+        game_.script(Bench::printingPeakMegabytes());
         game_.package();
         game_.packInto(nginx.folderOf("2"));
         std::ranges::generate(block_, [noise = std::mt19937()]() mutable { return static_cast<char>(noise()); });
@@ -51,9 +45,7 @@ public:
     /// Launches with that version on offer, and answers the program's peak memory.
     double megabytesToLaunch(const std::string& version) {
         nginx.offer(version);
-        const Outcome run = game_.run(nginx.options());
-        if (run.status != 0 || run.out.empty()) throw Error("the game failed: {}", run.err);
-        return std::stod(run.out);
+        return Bench::printedNumber(game_.run(nginx.options()));
     }
 
     Nginx nginx;
@@ -101,4 +93,4 @@ void measureMemory() {
 }  // namespace
 
 BENCH_GROUP(update, measureSpeed);
-BENCH_GROUP(update_memory, measureMemory);
+BENCH_GROUP(updateMemory, measureMemory);

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "engine/core/error.h"
+#include "own_memory.h"
 #include "support/small_game.h"
 #include "targets.h"
 
@@ -10,35 +10,20 @@ using namespace Testing;
 
 constexpr int kRuns = 5;
 
-// The program reads its own memory, because what the kernel reports to a parent includes the parent's.
-constexpr char kMegabytes[] = R"lua(
-    local function megabytes(field)
-        local file = io.open("/proc/self/status")
-        local kilobytes = file:read("*a"):match(field .. ":%s*(%d+)")
-        file:close()
-        return kilobytes / 1024
-    end
-)lua";
-
-double printedNumber(const Outcome& run) {
-    if (run.status != 0 || run.out.empty()) throw Engine::Error("the game failed: {}", run.err);
-    return std::stod(run.out);
-}
-
 void measureLaunch() {
     SmallGame game;
-    game.script(std::string(kMegabytes) + "function OnReady() print(megabytes('VmHWM')) Util.QuitGame() end");
+    game.script(Bench::printingPeakMegabytes());
 
     Outcome best = game.run();
     for (int i = 1; i < kRuns; ++i)
         if (const Outcome run = game.run(); run.processorSeconds < best.processorSeconds) best = run;
     Bench::atMost("launch to the ready report, processor ms", best.processorSeconds * 1000, 100);
-    Bench::atMost("launch to the ready report, MB", printedNumber(best), 50);
+    Bench::atMost("launch to the ready report, MB", Bench::printedNumber(best), 50);
 }
 
 void measureRelogins() {
     SmallGame game;
-    game.script(std::string(kMegabytes) + R"(
+    game.script(Bench::withMegabytes(R"(
         function OnReady()
             local count = Util.GetIntPrefs("relogins", 0)
             Util.SetIntPrefs("relogins", count + 1)
@@ -48,8 +33,8 @@ void measureRelogins() {
                 return Util.QuitGame()
             end
             Util.WaitTimeToCallback(0.2, Game, function() ProjectManager.Instance:Relogin() end)
-        end)");
-    Bench::atMost("growth over 200 re-logins, MB", printedNumber(game.run()), 2);
+        end)"));
+    Bench::atMost("growth over 200 re-logins, MB", Bench::printedNumber(game.run()), 2);
 }
 
 }  // namespace

@@ -11,9 +11,7 @@
 
 #include "app/registry.h"
 #include "engine/core/log.h"
-#include "engine/scene/application.h"
-#include "engine/scene/world.h"
-#include "support/temp_folder.h"
+#include "support/host.h"
 #include "targets.h"
 
 namespace Bench {
@@ -33,12 +31,8 @@ void report(std::string_view what, double measured, std::string_view relation, d
 }
 
 int runGroup(void (*measure)()) {
-    const Testing::TempFolder package;
-    const Testing::TempFolder data;
-    Engine::Application::host() = {.packagePath = package.path(), .persistentDataPath = data.path(), .fast = true};
-    Tarvik::registerAllTypes();
+    const Testing::Host host(Tarvik::registerAllTypes);
     const bool finished = Engine::Log::guarded(measure);
-    Engine::World::shutdown();
     return finished && allMet ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -1,0 +1,11 @@
+#include <gmock/gmock.h>
+
+#include "engine/registry.h"
+#include "support/host.h"
+
+/// The engine's tests run without any of the game's types.
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    const Testing::Host host(Engine::registerEngineTypes);
+    return RUN_ALL_TESTS();
+}
