@@ -12,6 +12,13 @@
 namespace Testing {
 namespace {
 
+TEST(Grid, RefusesAnAbsurdSize) {
+    const LogCapture log;
+    errorOf([] { loadGround("SoccerPitch", R"("numRegionsHorizontal": 2147483647)", "{}"); });
+    runSteps();
+    EXPECT_THAT(log.errors, testing::Contains(HasSubstr("cannot have 2147483647 by 5 regions")));
+}
+
 TEST(Grid, CountsRowsWithinColumns) {
     const SoccerPitch& pitch = loadPitch();
     const Region& first = pitch.GetRegion(0);

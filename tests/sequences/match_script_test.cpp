@@ -5,6 +5,7 @@
 #include "match/players/goal_keeper.h"
 #include "match/teams/soccer_team.h"
 #include "sequences/script/soccer_game_network.h"
+#include "support/frames.h"
 #include "support/log_capture.h"
 #include "support/running_scripts.h"
 #include "support/small_pitch.h"
@@ -110,6 +111,15 @@ TEST_F(MatchScript, ABrokenOneNamesItsFaultAndChangesNothing) {
                     HasSubstr(message));
         EXPECT_TRUE(Match::Mine == before && Match::Seed == 11 && !Match::IsHomeField) << fault;
     }
+}
+
+TEST_F(MatchScript, AFormationOffThePitchIsNamed) {
+    handOver();
+    Match::FormationDef[0].StartFormationBlock[1] = INT32_MIN;
+    const LogCapture log;
+    loadPitch();
+    runSteps();
+    EXPECT_THAT(log.errors, testing::Contains(HasSubstr("region -2147483648")));
 }
 
 TEST_F(MatchScript, TheNextOneKeepsTheReferenceTablesAndLeavesLivePlayersTheirRecords) {

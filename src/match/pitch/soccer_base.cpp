@@ -21,6 +21,7 @@ namespace Tarvik {
 namespace {
 
 constexpr std::int32_t kNoCell = -1;
+constexpr std::int32_t kMostRegionsASide = 256;
 constexpr float kInnerMargin = 2;
 /// The taker stands this far from the ball, towards the top touchline.
 constexpr float kKickOffDistance = 1.8f;
@@ -89,7 +90,8 @@ void SoccerBase::Initialize() {
 }
 
 void SoccerBase::buildGrid() {
-    if (numRegionsHorizontal < 1 || numRegionsVertical < 1)
+    const auto [fewer, more] = std::minmax(numRegionsHorizontal, numRegionsVertical);
+    if (fewer < 1 || more > kMostRegionsASide)
         throw Error("A pitch cannot have {} by {} regions", numRegionsHorizontal, numRegionsVertical);
     areaWidth_ = playingArea_.width() / static_cast<float>(numRegionsHorizontal);
     areaHeight_ = playingArea_.height() / static_cast<float>(numRegionsVertical);

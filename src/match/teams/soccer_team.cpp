@@ -58,6 +58,13 @@ Vector3 startHeading(const SoccerPitch& pitch, std::int32_t homeRegion) {
     return homeRegion > pitch.HalfRegion() ? -kRight : kRight;
 }
 
+/// A formation counts its regions from 1.
+std::int32_t startRegion(const IntList& startBlocks, std::int32_t place) {
+    const std::int32_t block = elementAt(startBlocks, place, "formation place");
+    if (block < 1) throw Error("The formation starts a player in region {}, but regions count from 1", block);
+    return block - 1;
+}
+
 }  // namespace
 
 /// What it takes to make the next player of the team.
@@ -118,7 +125,7 @@ void SoccerTeam::createPlayers() {
         const auto place = static_cast<std::int32_t>(onPitch_.size());
         PlayerBase& player = createPlayer({
             .info = PlayerInfo(teamResult_, &member),
-            .homeRegion = seenFromMySide(inSquad ? elementAt(startBlocks, place, "formation place") - 1 : member.Block),
+            .homeRegion = seenFromMySide(inSquad ? startRegion(startBlocks, place) : member.Block),
             .roleIndex = member.Pos,
             .property =
                 member.keepsGoal() ? PlayerProperty::GetDefaultGoalKeeper() : PlayerProperty::GetDefaultDefender(),
