@@ -14,7 +14,7 @@ namespace {
 
 TEST(Grid, RefusesAnAbsurdSize) {
     const LogCapture log;
-    errorOf([] { loadGround("SoccerPitch", R"("numRegionsHorizontal": 2147483647)", "{}"); });
+    loadGround("SoccerPitch", R"("numRegionsHorizontal": 2147483647)", "{}");
     runSteps();
     EXPECT_THAT(log.errors, testing::Contains(HasSubstr("cannot have 2147483647 by 5 regions")));
 }
