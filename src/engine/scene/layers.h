@@ -12,7 +12,6 @@ namespace Engine {
 namespace Layers {
 
 inline constexpr std::int32_t kCount = 32;
-inline constexpr std::int32_t kDefault = 0;
 inline constexpr std::int32_t kUi = 5;
 
 /// Layers need no declaring: a new name takes the next free layer, from 8 on.

@@ -20,7 +20,6 @@ enum class Phase {
     Tweens,
     Animation,
     // `OnLateFrame`, and:
-    Particles,
     Audio,
     Layout,
     Draw,

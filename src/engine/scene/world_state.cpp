@@ -35,7 +35,7 @@ void WorldState::runFrame() {
     runPhase(Phase::Tweens);
     runPhase(Phase::Animation);
     call(lateFraming_, &Component::OnLateFrame);
-    for (const Phase phase : {Phase::Particles, Phase::Audio, Phase::Layout, Phase::Draw}) runPhase(phase);
+    for (const Phase phase : {Phase::Audio, Phase::Layout, Phase::Draw}) runPhase(phase);
 
     destroyDoomed();
     releaseMemory();

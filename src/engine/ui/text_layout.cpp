@@ -109,7 +109,6 @@ TextLayout::TextLayout(std::string_view text, Font& font, const TextSettings& se
     std::vector<Line> lines =
         breakLines(characters, glyphs, settings.wrap ? room.x : std::numeric_limits<float>::infinity());
     while (settings.truncate && lines.size() > 1 && heightOf(lines.size()) > room.y) lines.pop_back();
-    lineCount_ = static_cast<std::int32_t>(lines.size());
     size_ = {std::ranges::max(lines, {}, &Line::width).width, heightOf(lines.size())};
 
     const Vector2 pivot = pivotOf(settings.alignment);

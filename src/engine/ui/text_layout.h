@@ -42,7 +42,6 @@ public:
 
     /// Of all lines together, in pixels.
     Vector2 size() const { return size_; }
-    std::int32_t lineCount() const { return lineCount_; }
 
 private:
     void add(const Rect& cell, const Rect& ink, const Rect& uv, Color32 color);
@@ -51,7 +50,6 @@ private:
     std::vector<Rect> cells_;
     std::vector<TextLink> links_;
     Vector2 size_{0.0f, 0.0f};
-    std::int32_t lineCount_ = 0;
 };
 
 }  // namespace Engine
