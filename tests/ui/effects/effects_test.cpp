@@ -48,7 +48,7 @@ TEST(ShakeCamera, JoltsInRealTimeAndComesToRest) {
     expectOffsets({0, 0.2f, 0});
 }
 
-TEST(GlowEffect, PutsAHaloAroundItsLayerOnly) {
+TEST(GlowEffect, PictureHasAHaloAroundItsLayerOnly) {
     Screen::setSize(202, 200);
     loadScene(R"({"objects": [
         {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -100],

@@ -185,7 +185,7 @@ TEST_F(EmojiTexts, TheMarkupAndTheTableAreCapturedOnce) {
     EXPECT_EQ(text.text(), "[:new][01]");
 }
 
-TEST_F(EmojiTexts, TheShaderDrawsEmojiFromTheAtlasAndGlyphsFromTheFont) {
+TEST_F(EmojiTexts, PictureHasEmojiFromTheAtlasAndGlyphsFromTheFont) {
     EmojiText& text = show("[:笑]█");
     const auto material = makeAsset<Material>("UI/Emoji");
     material->setTexture("_EmojiTex", makeAsset<Texture>(Bitmap(4, 4, Color32{255, 128, 0, 255})));

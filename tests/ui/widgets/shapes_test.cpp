@@ -18,7 +18,7 @@ namespace {
 
 using namespace Testing;
 
-TEST(Masks, CutAnImageToACircleOrByASpritesOpacity) {
+TEST(Masks, CutAPictureToACircleOrByASpritesOpacity) {
     UiScreen screen;
     screen.add<Image>({0, 0, 100, 100}).sceneObject().addComponent<CircleMask>().circleRadius = 0.3f;
 
