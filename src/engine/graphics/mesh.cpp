@@ -99,7 +99,7 @@ std::span<const std::uint32_t> Mesh::indices(std::int32_t subMesh) const {
 }
 
 void Mesh::Describe(Fields<Mesh>& fields) {
-    const auto add = [&fields]<class List>(std::string_view name, List Written::*list) {
+    const auto add = [&fields]<class List>(std::string_view name, List Written::* list) {
         fields.add(
             name, [list](const Mesh& mesh) { return mesh.written_.*list; },
             [list](Mesh& mesh, List value) { mesh.written_.*list = std::move(value); });

@@ -155,14 +155,14 @@ public:
     }
 
     template <class V, class Owner>
-    LuaClassBinder& field(std::string_view name, V Owner::*member) {
+    LuaClassBinder& field(std::string_view name, V Owner::* member) {
         this->addProperty(name, false, LuaCallables::fieldGetter<T, V>(member),
                           LuaCallables::fieldSetter<T, V>(member));
         return *this;
     }
 
     template <class V, class Owner>
-    LuaClassBinder& readOnlyField(std::string_view name, V Owner::*member) {
+    LuaClassBinder& readOnlyField(std::string_view name, V Owner::* member) {
         this->addProperty(name, false, LuaCallables::fieldGetter<T, V>(member), {});
         return *this;
     }

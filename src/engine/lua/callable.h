@@ -120,12 +120,13 @@ LuaCallable fromClosure(const F& closure, R (F::*)(A...) const) {
     return wrap<F, R, A...>(closure);
 }
 template <class F>
-    requires std::is_class_v<F> LuaCallable from(const F& lambda) {
-        if constexpr (requires { +lambda; })
-            return from(+lambda);
-        else
-            return fromClosure(lambda, &F::operator());
-    }
+    requires std::is_class_v<F>
+LuaCallable from(const F& lambda) {
+    if constexpr (requires { +lambda; })
+        return from(+lambda);
+    else
+        return fromClosure(lambda, &F::operator());
+}
 
 template <class T, class R, class Owner, class... A, bool kNoexcept>
 LuaCallable fromMethod(R (Owner::*method)(A...) noexcept(kNoexcept)) {
@@ -144,22 +145,22 @@ LuaCallable fromMethod(const F& function) {
 LuaCallable raw(int (*function)(lua_State*));
 
 template <class T, class V>
-LuaCallable fieldGetter(V T::*member) {
+LuaCallable fieldGetter(V T::* member) {
     const auto get = [](lua_State* state, const void* target) {
-        LuaStack::push(state, LuaConvert<T>::get(state, 1).**static_cast<V T::*const*>(target));
+        LuaStack::push(state, LuaConvert<T>::get(state, 1).**static_cast<V T::* const*>(target));
         return 1;
     };
     return make(get, nullptr, member);
 }
 
 template <class T, class V>
-LuaCallable fieldSetter([[maybe_unused]] V T::*member) {
+LuaCallable fieldSetter([[maybe_unused]] V T::* member) {
     if constexpr (std::is_const_v<V>) {
         return {};
     } else {
         const auto set = [](lua_State* state, const void* target) {
             T& self = LuaConvert<T>::get(state, 1);
-            self.**static_cast<V T::*const*>(target) = LuaConvert<V>::get(state, 2);
+            self.**static_cast<V T::* const*>(target) = LuaConvert<V>::get(state, 2);
             return 0;
         };
         return make(set, nullptr, member);

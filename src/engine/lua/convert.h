@@ -53,9 +53,7 @@ template <class T>
 concept SceneClass = std::is_base_of_v<Object, T>;
 
 template <class T>
-concept SelfSharing = requires(const T& value) {
-    value.shared_from_this();
-};
+concept SelfSharing = requires(const T& value) { value.shared_from_this(); };
 
 template <class T>
 concept Collection = !SceneClass<T> && requires(const T& values) {
@@ -65,9 +63,7 @@ concept Collection = !SceneClass<T> && requires(const T& values) {
 };
 
 template <class T>
-concept Map = Collection<T> && requires {
-    typename T::mapped_type;
-};
+concept Map = Collection<T> && requires { typename T::mapped_type; };
 
 template <class T>
 inline constexpr bool kIsByte =
@@ -81,8 +77,8 @@ concept Sequence = Collection<T> && !Map<T> && !Bytes<T>;
 
 /// Whether it can lie inside a Lua value, whose memory is aligned to 8 bytes and is freed without a destructor.
 template <class T>
-inline constexpr bool kCanBeValue = std::is_trivially_destructible_v<T>&& std::is_copy_constructible_v<T> &&
-                                    alignof(T) <= 8;
+inline constexpr bool kCanBeValue =
+    std::is_trivially_destructible_v<T> && std::is_copy_constructible_v<T> && alignof(T) <= 8;
 
 template <class T>
 bool isOfType(const Object& object) {

@@ -104,8 +104,7 @@ int access(lua_State* state, const LuaCallable& accessor, const char* name) {
     const auto describe = [&](const std::exception& error) {
         return fmt::format("{}.{}: {}", upvalue<LuaClass>(state, 1).name, name, error.what());
     };
-    return runGuarded(
-        state, [&] { return accessor.invoke(state, accessor.target); }, describe);
+    return runGuarded(state, [&] { return accessor.invoke(state, accessor.target); }, describe);
 }
 
 int getMember(lua_State* state) {

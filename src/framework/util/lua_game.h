@@ -18,7 +18,7 @@ struct LuaGame {
 
     /// `LuaGame::notify(&LuaGame::OnFingerUp, event)`. Without a record, or without that callback, nothing happens.
     template <class... Arguments>
-    static void notify(LuaFunction LuaGame::*callback, const Arguments&... arguments) {
+    static void notify(LuaFunction LuaGame::* callback, const Arguments&... arguments) {
         if (!current()) return;
         const LuaFunction function = *current().*callback;  // a copy, since the call may replace the record
         if (function) function.call(arguments...);
