@@ -83,6 +83,7 @@ std::vector<std::pair<std::string_view, Ease>> enumNames(Ease) {
         return all;
     }();
     std::vector<std::pair<std::string_view, Ease>> named;
+    named.reserve(names.size());
     for (const std::string& name : names) named.emplace_back(name, static_cast<Ease>(named.size() + 1));
     return named;
 }

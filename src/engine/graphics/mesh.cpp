@@ -124,6 +124,7 @@ void Mesh::OnLoaded() {
 
     if (written.bones.empty()) return;
     std::vector<BoneWeight> weights;
+    weights.reserve(written.bones.size());
     for (const std::int32_t bone : written.bones) weights.push_back({{bone}, {1}});
     setSkin(std::move(weights), std::ranges::max(written.bones) + 1);
 }
