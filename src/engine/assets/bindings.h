@@ -1,4 +1,4 @@
-/// Bundles and the plain assets, for scripts.
+/// The plain assets, for scripts.
 #pragma once
 
 namespace Engine {

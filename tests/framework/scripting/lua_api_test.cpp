@@ -280,5 +280,16 @@ TEST(LuaApi, HasEveryClassAndMemberThatScriptsRelyOn) {
     EXPECT_THAT(faultsOf(wrong), testing::SizeIs(7));
 }
 
+// A bundle that the scripts opened themselves would escape the resource manager's counts and its limit on opens.
+TEST(LuaApi, OpensBundlesOnlyThroughTheResourceManager) {
+    const Engine::LuaResults found = runningScripts().doString(R"(
+        local names = {}
+        for _, name in ipairs({"Bundle", "BuiltIn", "TextAsset", "VideoClip"}) do
+            if Engine[name] then names[#names + 1] = name end
+        end
+        return table.concat(names, " "))");
+    EXPECT_EQ(found.at(0).string(), "TextAsset VideoClip");
+}
+
 }  // namespace
 }  // namespace Testing
