@@ -117,6 +117,15 @@ TEST_F(Update, FollowsTheServerForthAndBackAndRepairsDamage) {
     expectFilesOf("1.0.1");
 }
 
+TEST_F(Update, AtTheServersVersionAFileThatItNoLongerHasIsDeleted) {
+    ASSERT_EQ(launch("1.0.2").out, "two\n");
+    game.data.write("pemarin/files.txt", game.dataFile("pemarin/files.txt") + "\nstale.txt|code|4\n");
+    game.data.write("pemarin/stale.txt", "too long");
+
+    EXPECT_THAT(launch("1.0.2", {}, {"--verbose"}).err, HasSubstr("下载文件数:0\n"));
+    expectFilesOf("1.0.2");
+}
+
 TEST_F(Update, ANewerPackageEmptiesTheDataFolder) {
     EXPECT_EQ(launch("1.0.2").out, "two\n");
     game.write("VersionCode.txt", "1.0.10");

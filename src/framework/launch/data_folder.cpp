@@ -140,6 +140,9 @@ void DataFolder::compare(const FileList& data, const FileList& web, const std::s
 
 Routine DataFolder::UpdateVersion() {
     if (!controller_.IsUpdateMode()) co_return;
+    // Even at the servers' version there may be files to delete: those that the folder's list names and the servers'
+    // no longer has, and those that an interrupted install left unlisted. Only the commit deletes them, and it also
+    // writes the servers' list, which ends the tracking of the unlisted ones.
     if (holdsTarget() && m_NeedUpdateFileList.empty() && m_NeedRemoveFileList.empty()) {
         LaunchAssist::DeleteDirectory(Util::DownloadPath(), true);
         co_return;
