@@ -71,7 +71,7 @@ Routine ProjectManager::drive(StepQueue queue) {
     const std::string_view endLog = queue.endLog;
     Application::wishes().loadingPriority = LoadingPriority::High;
     Util::TLog(queue.beginLog);
-    co_yield NextFrame{};
+    if (queue.pace != StepQueue::Pace::BackToBack) co_yield NextFrame{};
 
     co_yield steps_.run(std::move(queue));
     if (Startup::m_LaunchError) co_return;

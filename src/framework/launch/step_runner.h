@@ -21,6 +21,7 @@ struct LaunchStepInfo {
 };
 
 struct StepQueue {
+    /// Only a queue whose steps run back to back also begins without a frame's pause.
     enum class Pace {
         BackToBack,
         FrameBetweenSteps,

@@ -1,5 +1,8 @@
 #include "framework/launch/project_manager.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/clock.h"
@@ -140,6 +143,36 @@ TEST_F(Controller, AStalledFetchMovesOnAndWaitsLongerEachTimeRound) {
     runSeconds(5);
     ASSERT_TRUE(waitUntil([&] { return fetch.isDone(); }));
     EXPECT_EQ(fetch.text, "at last");
+}
+
+TEST_F(Controller, OnlyTheLaunchAndARestartPauseAFrameBeforeTheirFirstStep) {
+    std::vector<std::pair<std::int64_t, std::string>> logged;
+    const Subscription listening =
+        Log::lineWritten().subscribe([&](const LogLine& line) { logged.emplace_back(Time::frameCount(), line.text); });
+    launch();
+    ProjectManager::Instance->Restart();
+    ASSERT_TRUE(runUntil(isRunning));
+    ProjectManager::Instance->Relogin();
+    ASSERT_TRUE(runUntil(isRunning));
+
+    const auto frameOf = [&logged](std::string_view start) {
+        const auto line =
+            std::ranges::find_if(logged, [&](const auto& entry) { return entry.second.starts_with(start); });
+        return line == logged.end() ? std::int64_t{-1} : line->first;
+    };
+    const struct {
+        const char* begun;
+        const char* firstStep;
+        std::int64_t pause;  // frames
+    } cases[] = {
+        {"开始启动游戏……", "launchStep:10...", 1},
+        {"开始重启……", "launchStep:(420)", 1},
+        {"开始重新登陆……", "launchStep:(220)", 0},
+    };
+    for (const auto& [begun, firstStep, pause] : cases) {
+        ASSERT_NE(frameOf(begun), -1) << begun;
+        EXPECT_EQ(frameOf(firstStep) - frameOf(begun), pause) << begun;
+    }
 }
 
 TEST_F(Controller, TheFrameCounterAndTheLastingManagersSurviveARestart) {
