@@ -73,7 +73,7 @@ private:
     }
 
     void admitArrivals() {
-        curl_multi_setopt(multi_.get(), CURLMOPT_MAX_TOTAL_CONNECTIONS, static_cast<long>(connectionLimit));
+        curl_multi_setopt(multi_.get(), CURLMOPT_MAX_HOST_CONNECTIONS, static_cast<long>(connectionLimit));
         const std::lock_guard lock(mutex_);
         for (auto& exchange : arrivals_) {
             CURL* handle = exchange->handle();

@@ -42,7 +42,7 @@ public:
     /// The transfer runs to its end whether or not the result is kept. Throws for a header that holds a line break.
     static std::shared_ptr<Transfer> start(TransferOptions options);
 
-    /// The most connections open at once; further transfers queue.
+    /// The most connections open at once to one host (a name and a port); further transfers to it queue.
     static void setConnectionLimit(std::int32_t connections);
 
     /// The transfer ends shortly afterwards and keeps what it has received.

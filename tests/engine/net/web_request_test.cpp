@@ -118,4 +118,24 @@ TEST(Transfers, ReplaceAFileOnlyWithAWholeAnswer) {
     }
 }
 
+TEST(Transfers, LimitTheConnectionsToEachHostApart) {
+    Transfer::setConnectionLimit(1);
+    ScriptedServer busy;
+    ScriptedServer other;
+    busy.stall("/");
+    other.reply("/", "free");
+
+    const auto held = Transfer::start({.url = busy.url("/held")});
+    ASSERT_TRUE(waitUntil([&] { return busy.requests().size() == 1; }));
+    const auto queued = Transfer::start({.url = busy.url("/queued")});
+    const auto elsewhere = Transfer::start({.url = other.url("/")});
+    ASSERT_TRUE(waitUntil([&] { return elsewhere->isDone(); }, 5));
+    EXPECT_EQ(elsewhere->body(), "free");
+    EXPECT_EQ(busy.requests().size(), 1u);
+
+    held->abort();
+    EXPECT_TRUE(waitUntil([&] { return busy.requests().size() == 2; }));
+    EXPECT_FALSE(queued->isDone());
+}
+
 }  // namespace
