@@ -85,6 +85,8 @@ void NetworkManager::sendRequest(const std::string& funcName, std::string_view d
 std::uint16_t NetworkManager::DeltWithLuaFunc(const std::string& funcName, const LuaFunction& luaFunc) {
     if (eMsgId == std::numeric_limits<std::uint16_t>::max()) eMsgId = 0;
     ++eMsgId;
+    // A request without a callback also drops the one that its id had 65,535 requests ago, which would otherwise take
+    // this request's answer for its own.
     if (luaFunc)
         m_LuaFuncDict[eMsgId] = luaFunc;
     else
