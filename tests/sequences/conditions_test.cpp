@@ -50,6 +50,18 @@ TEST_F(Conditions, FollowTheBallAndWhoControlsIt) {
     });
 }
 
+TEST_F(Conditions, APassTargetIsInViewOnlyWhileTheBallIsOnItsWay) {
+    begin();
+    pitch->paused = true;  // nobody turns
+    stand(attacker(0), -20, 25);
+    const std::string inView = byAttacker(0, "PassingInView", R"("distance": 6, "halfAngle": 180)");
+    pitch->ball->PassBall({-15, 0, 25});
+    EXPECT_EQ(tick(inView), Success);
+    tick(node("PutBallInTargetAction", R"("regionIndex": 28)"));
+    EXPECT_EQ(pitch->ball->passingTarget().x, -15) << "the last pass leaves its target behind";
+    EXPECT_EQ(tick(inView), Failure);
+}
+
 TEST_F(Conditions, SeeOpponentsInConesOfDegreesButTheGoalInOneOfRadians) {
     begin();
     pitch->paused = true;  // nobody turns

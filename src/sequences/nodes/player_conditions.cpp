@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "behaviour/decisions/possession.h"
+#include "match/ball/soccer_ball.h"
 #include "match/teams/team_base.h"
 #include "sequences/nodes/player_node.h"
 #include "sequences/nodes/types.h"
@@ -52,8 +53,11 @@ struct ControllerInView final : ViewCondition<PlayerBase> {
     }
 };
 
+/// The ball keeps the target of its last pass after it has stopped, so only a pass in flight counts.
 struct PassingInView final : ViewCondition<PlayerBase> {
-    bool Holds(const PlayerBase& player) const override { return player.PassingInView(halfCosine(), square(distance)); }
+    bool Holds(const PlayerBase& player) const override {
+        return player.Ball().passing() && player.PassingInView(halfCosine(), square(distance));
+    }
 };
 
 template <std::int32_t AtLeast>
