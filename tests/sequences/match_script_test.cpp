@@ -89,6 +89,17 @@ TEST_F(MatchScript, IsReadWithWhatFollowsFromIt) {
     EXPECT_EQ(lua.doString("return SoccerGameNetwork.GetPlayerId(true, 1, false)").front().number(), 5);
 }
 
+TEST_F(MatchScript, AStringKeyTakesTheTextOfANumberAndNoTextFromAnyOtherValue) {
+    handOver(
+        "match.MyFieldPlayerShirt = false match.OppGoalKeeperShirt = {} match.Mine.Members[2].Name = print "
+        "match.Mine.Members[6].Id = 5 match.CurrentPlayerId = 5");
+    EXPECT_EQ(Match::MyFieldPlayerShirt, std::nullopt);
+    EXPECT_EQ(Match::OppGoalKeeperShirt, std::nullopt);
+    EXPECT_EQ(Match::GetMyPlayer(1).Name, std::nullopt);
+    EXPECT_EQ(Match::MainPlayerId, "5");
+    EXPECT_TRUE(Match::GetMyPlayer(5).IsMyself());
+}
+
 TEST_F(MatchScript, ABrokenOneNamesItsFaultAndChangesNothing) {
     EXPECT_THAT(errorOf([&] { handOver("match.FieldArea[3].AttackDirection = {{4}}"); }), HasSubstr("AttackDirection"));
     EXPECT_THAT(errorOf([&] { handOver("match.FieldArea[3].AttackDirection = {{4, 2e9}, {5, 2e9}}"); }),
