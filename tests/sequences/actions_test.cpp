@@ -215,6 +215,48 @@ TEST_F(Actions, ANodeAboutNobodyOrNowhereIsLoggedAndFails) {
     }
 }
 
+TEST(TreeAssets, MayHoldWhatTheNodesWorkOutForThemselvesButNoOtherName) {
+    const auto read = [](const std::string& saved) {
+        readValue<AssetRef<TreeAsset>>(
+            DataNode::parse(R"({"root": {"Sequence": ["Idle", )" + saved + "]}}", "saved.tree"));
+    };
+    // As an editor writes them that saves every field; none of these values is used.
+    const std::string everything[] = {
+        node("SetPositionAction", R"("target": [1, 2, 3])"),
+        node("MoveToTargetAction", R"("target": [1, 2, 3])"),
+        node("ControllerInView", R"("halfCosine": 1, "player": null)"),
+        node("PassingInView", R"("halfCosine": 1)"),
+        node("OpponentInView", R"("halfCosine": 1, "sqrDistance": 0)"),
+        node("MultipleOpponentInView", R"("halfCosine": 1, "sqrDistance": 0)"),
+        node("InFrontOfGoal", R"("cosine": 1)"),
+        node("IsAllPlayersAtHome", R"("mine": null, "opponent": null)"),
+        node("IsGoalKeeperHasGoal", R"("keeper": null)"),
+        node("TendGoalAction", R"("keeper": null)"),
+        node("PutBallBackInPlayAction", R"("keeper": null, "forcedReceiver": null)"),
+        node("ShortPassAction", R"("player": null, "forcedReceiver": null)"),
+        node("BananaPassAction", R"("forcedReceiver": null)"),
+        node("ElasticDribbleToTargetWithObstacleAvoidanceAction", R"("player": null)"),
+        node("SetFollowPlayerAction", R"("player": null)"),
+        node("DisplaySkillAction", R"("player": null)"),
+        node("PutPlayerInTargetAction", R"("player": null)"),
+        node("PutTrivialPlayerInTargetAction", R"("player": null)"),
+        node("PutBallInTargetAction", R"("ball": null)"),
+        node("PutBallInPenaltyAction", R"("ball": null)"),
+    };
+    for (const std::string& saved : everything) EXPECT_NO_THROW(read(saved)) << saved;
+
+    const std::pair<std::string, const char*> strangers[] = {
+        {node("MoveToTargetAction", R"("speed": 3)"), "saved.tree: root.Sequence[1].MoveToTargetAction.speed: "},
+        {node("PassingInView", R"("sqrDistance": 0)"), "PassingInView.sqrDistance: "},
+        {node("TendGoalAction", R"("player": null)"), "TendGoalAction.player: "},
+        {node("ChaseAction", R"("keeper": null)"), "ChaseAction.keeper: "},
+        {node("SetCameraFOVAction", R"("target": [1, 2, 3])"), "SetCameraFOVAction.target: "},
+        {node("ShootAction", R"("forcedReceiver": null)"), "ShootAction.forcedReceiver: "},
+    };
+    for (const auto& [saved, place] : strangers)
+        EXPECT_THAT(errorOf([&] { read(saved); }), AllOf(HasSubstr(place), HasSubstr("has no such field"))) << saved;
+}
+
 TEST_F(Actions, PlacementFacesTheBallAndExtrasCanStandInForTheUser) {
     begin();
     pitch->PrepareKeymovementGroupTeam();
@@ -250,7 +292,9 @@ TEST_F(Actions, TheCameraTakesARegionIdUnlessItComesFromTheServer) {
     tick(R"({"Repeat": {"count": 2, "children": [{"SetPositionAction": {"fromServer": true, "regionIndex": 1}}]}})");
     runSteps();
     EXPECT_THAT(camera.position(), IsAt(above(49)));
-    tick(node("MoveToTargetAction", R"("regionIndex": 22, "moveDuration": 1)"));
+    tick(node("SetPositionAction", R"("regionIndex": 3, "target": [0, 0, 0])"));
+    EXPECT_THAT(camera.position(), IsAt(above(3)));
+    tick(node("MoveToTargetAction", R"("regionIndex": 22, "moveDuration": 1, "target": [0, 0, 0])"));
     runSteps(50);
     EXPECT_LT(distance(camera.position(), above(22)), 1);
 

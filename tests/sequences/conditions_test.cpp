@@ -75,11 +75,14 @@ TEST_F(Conditions, SeeOpponentsInConesOfDegreesButTheGoalInOneOfRadians) {
         {{2, 4}, {-3, 0}, Failure, Failure, Success},
         {{4, -6}, {40, 0}, Success, Failure, Failure},
     };
+    const char* const storedCone = R"("halfCosine": 1, "sqrDistance": 0)";  // seeing nothing, were it used
     for (const auto& [first, second, inView, multiple, nearby] : cases) {
         stand(defender(0), first.x - 20, first.y + 25);
         stand(defender(1), second.x - 20, second.y + 25);
         EXPECT_EQ(tick(byAttacker(0, "OpponentInView")), inView) << first.x;
+        EXPECT_EQ(tick(byAttacker(0, "OpponentInView", storedCone)), inView) << first.x;
         EXPECT_EQ(tick(byAttacker(0, "MultipleOpponentInView")), multiple) << first.x;
+        EXPECT_EQ(tick(byAttacker(0, "MultipleOpponentInView", storedCone)), multiple) << first.x;
         EXPECT_EQ(tick(byAttacker(0, "OpponentNearby")), nearby) << first.x;
     }
     EXPECT_EQ(tick(byAttacker(0, "OpponentInTeamView")), Failure);
@@ -89,6 +92,7 @@ TEST_F(Conditions, SeeOpponentsInConesOfDegreesButTheGoalInOneOfRadians) {
     for (const auto& [turn, status] : {std::pair(150.0f, Success), std::pair(170.0f, Failure)}) {
         attacker(0).SetForward(rotationAbout(kUp, turn) * kRight);
         EXPECT_EQ(tick(byAttacker(0, "InFrontOfGoal")), status) << turn;
+        EXPECT_EQ(tick(byAttacker(0, "InFrontOfGoal", R"("cosine": 1)")), status) << turn;
     }
 }
 

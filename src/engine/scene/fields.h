@@ -50,6 +50,12 @@ public:
         return *this;
     }
 
+    /// A field that the editor saves but that the class works out for itself. A stored value is read past unseen.
+    Fields& computed(std::string_view name) {
+        type_.fields.push_back({name, [](Object&, const DataNode&) {}, [](const Object&, Object&, const CloneMap&) {}});
+        return *this;
+    }
+
     /// Takes in the fields of a base that is an `Object` but is not registered itself.
     template <class Base>
         requires std::derived_from<T, Base>

@@ -43,6 +43,8 @@ struct SetFollowBallAction final : InstantAction {
 };
 
 struct SetFollowPlayerAction final : PlayerNode {
+    static void Describe(Fields<SetFollowPlayerAction>& fields) { fields.computed("player"); }
+
     TaskStatus OnUpdate() override {
         follower().SetFollowTargetPlayer(find<PlayerBase>());
         return TaskStatus::Success;
@@ -62,7 +64,8 @@ struct CameraMoveAction : InstantAction {
             .add("isAttacker", &CameraMoveAction::isAttacker)
             .add("regionIndex", &CameraMoveAction::regionIndex)
             .add("height", &CameraMoveAction::height)
-            .add("offset", &CameraMoveAction::offset);
+            .add("offset", &CameraMoveAction::offset)
+            .computed("target");
     }
 
     Vector3 target() const {

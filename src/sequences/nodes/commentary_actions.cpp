@@ -143,7 +143,10 @@ struct DisplaySkillAction final : PlayerNode {
 
     static void Describe(Fields<DisplaySkillAction>& fields) {
         using Self = DisplaySkillAction;
-        fields.add("skillId", &Self::skillId).add("duration", &Self::duration).add("screenOffset", &Self::screenOffset);
+        fields.add("skillId", &Self::skillId)
+            .add("duration", &Self::duration)
+            .add("screenOffset", &Self::screenOffset)
+            .computed("player");
     }
 
     TaskStatus OnUpdate() override {

@@ -92,16 +92,16 @@ struct RivetDefendAction final : StateAction<RivetPursuit, MarkingAction> {
 }  // namespace
 
 void registerDefenceActions() {
-    Types::add<StateAction<Steal>, PlayerNode>("StealAction");
-    Types::add<StateAction<Intercept>, PlayerNode>("InterceptForFieldPlayerAction");
-    Types::add<MarkingAction, PlayerNode>("MarkingAction");
+    Types::add<StateAction<Steal>, FieldPlayerAction>("StealAction");
+    Types::add<StateAction<Intercept>, FieldPlayerAction>("InterceptForFieldPlayerAction");
+    Types::add<MarkingAction, FieldPlayerAction>("MarkingAction");
     Types::add<OffsetDefendAction, MarkingAction>("OffsetDefendAction");
     Types::add<RivetDefendAction, MarkingAction>("RivetDefendAction");
 
-    Types::add<WaitByAction, PlayerNode>("WaitByAction");
-    Types::add<KeeperStateAction<TendGoal>, PlayerNode>("TendGoalAction");
-    Types::add<KeeperStateAction<InterceptBall>, PlayerNode>("InterceptAction");
-    Types::add<KeeperStateAction<ReturnHome>, PlayerNode>("ReturnHomeAction");
+    Types::add<WaitByAction, GoalKeeperAction>("WaitByAction");
+    Types::add<KeeperStateAction<TendGoal>, GoalKeeperAction>("TendGoalAction");
+    Types::add<KeeperStateAction<InterceptBall>, GoalKeeperAction>("InterceptAction");
+    Types::add<KeeperStateAction<ReturnHome>, GoalKeeperAction>("ReturnHomeAction");
 }
 
 }  // namespace Tarvik

@@ -231,7 +231,7 @@ void addTwins(std::string toGoal, std::string toRegion) {
 }  // namespace
 
 void registerDribbleActions() {
-    Types::add<DribbleAction, PlayerNode>("DribbleAction");
+    Types::add<DribbleAction, FieldPlayerAction>("DribbleAction");
     addTwins<DribbleToGoalAction>("DribbleToGoalAction", "DribbleToTargetAction");
     addTwins<AutoDribbleToGoalAction>("AutoDribbleToGoalAction", "AutoDribbleToTargetAction");
     addTwins<MagnetDribbleToGoalAction>("MagnetDribbleToGoalAction", "MagnetDribbleToTargetAction");
@@ -240,16 +240,16 @@ void registerDribbleActions() {
     Types::add<AutoElasticDribbleToGoalAction, ElasticDribbleAction>("AutoElasticDribbleToGoalAction");
     Types::add<ToRegion<ElasticDribble>, ElasticDribbleAction>("AutoElasticDribbleToTargetAction");
     Types::add<ObstacleDribbleAction, DribbleAction>("ElasticDribbleToTargetWithObstacleAvoidanceAction");
-    Types::add<LateralDribbleAction, PlayerNode>("LateralDribbleAction");
+    Types::add<LateralDribbleAction, FieldPlayerAction>("LateralDribbleAction");
 
-    Types::add<DuelAction, PlayerNode>("DuelAction");
+    Types::add<DuelAction, FieldPlayerAction>("DuelAction");
     Types::add<AvoidanceAction, DuelAction>("AvoidanceAction");
     Types::add<BreakthroughAction, DuelAction>("BreakthroughAction");
-    Types::add<PullAndBreakAction, PlayerNode>("PullAndBreakAction");
+    Types::add<PullAndBreakAction, FieldPlayerAction>("PullAndBreakAction");
 
-    Types::add<TrapBallAction, PlayerNode>("TrapBallAction");
-    Types::add<StopBallAction, PlayerNode>("StopBallAction");
-    Types::add<RotateTowardsToTargetAction, PlayerNode>("RotateTowardsToTargetAction");
+    Types::add<TrapBallAction, FieldPlayerAction>("TrapBallAction");
+    Types::add<StopBallAction, FieldPlayerAction>("StopBallAction");
+    Types::add<RotateTowardsToTargetAction, FieldPlayerAction>("RotateTowardsToTargetAction");
 }
 
 }  // namespace Tarvik

@@ -74,7 +74,7 @@ void registerFlowActions() {
     Types::add<SetKeymovementGroupReadyAction, TreeNode>("SetKeymovementGroupReadyAction");
     Types::add<StartKeymovementGroupAction, TreeNode>("StartKeymovementGroupAction");
     Types::add<BlankHolderAction, TreeNode>("BlankHolderAction");
-    Types::add<SetControllerAction, PlayerNode>("SetControllerAction");
+    Types::add<SetControllerAction, FieldPlayerAction>("SetControllerAction");
     Types::add<TrivialPlayerReplaceMainPlayerAction, TreeNode>("TrivialPlayerReplaceMainPlayerAction");
     Types::add<RestoreMainPlayerAction, TreeNode>("RestoreMainPlayerAction");
 }

@@ -28,7 +28,8 @@ struct AutoPassAction : StateAction<AutoPassBall> {
         fields.add("forcedReceiverIndex", &AutoPassAction::forcedReceiverIndex)
             .add("isTrivial", &AutoPassAction::isTrivial)
             .add("isReceiverTrivial", &AutoPassAction::isReceiverTrivial)
-            .add("passOffset", &AutoPassAction::passOffset);
+            .add("passOffset", &AutoPassAction::passOffset)
+            .computed("forcedReceiver");
     }
 
     /// Only a high pass can be forced on the goalkeeper.
@@ -59,7 +60,7 @@ struct PutBallBackInPlayAction final : GoalKeeperAction {
     std::int32_t forcedReceiverIndex = -1;
 
     static void Describe(Fields<PutBallBackInPlayAction>& fields) {
-        fields.add("forcedReceiverIndex", &PutBallBackInPlayAction::forcedReceiverIndex);
+        fields.add("forcedReceiverIndex", &PutBallBackInPlayAction::forcedReceiverIndex).computed("forcedReceiver");
     }
 
     void Start(GoalKeeper& keeper) override {
@@ -127,7 +128,7 @@ struct CurvedPass final : StateAction<Bezier3PassBall, Flight> {
     std::int32_t forcedReceiverIndex = -1;
 
     static void Describe(Fields<CurvedPass>& fields) {
-        fields.add("forcedReceiverIndex", &CurvedPass::forcedReceiverIndex);
+        fields.add("forcedReceiverIndex", &CurvedPass::forcedReceiverIndex).computed("forcedReceiver");
     }
 
     void Prepare(Bezier3PassBall& state, FieldPlayer& player) override {
@@ -168,16 +169,16 @@ struct CurvedShot final : StateAction<Bezier3Shoot, Flight> {
 }  // namespace
 
 void registerKickActions() {
-    Types::add<AutoPassAction, PlayerNode>("AutoPassAction");
+    Types::add<AutoPassAction, FieldPlayerAction>("AutoPassAction");
     Types::add<PassOfKind<FunctionType::ShortPass>, AutoPassAction>("ShortPassAction");
     Types::add<PassOfKind<FunctionType::LongPass>, AutoPassAction>("LongPassAction");
     Types::add<PassOfKind<FunctionType::HighPass>, AutoPassAction>("HighPassAction");
-    Types::add<PutBallBackInPlayAction, PlayerNode>("PutBallBackInPlayAction");
+    Types::add<PutBallBackInPlayAction, GoalKeeperAction>("PutBallBackInPlayAction");
 
-    Types::add<ShootAction, PlayerNode>("ShootAction");
+    Types::add<ShootAction, FieldPlayerAction>("ShootAction");
     Types::add<InTraining<ShootAction>, ShootAction>("ShootTrainAction");
 
-    Types::add<Curve, PlayerNode>("CurveAction");
+    Types::add<Curve, FieldPlayerAction>("CurveAction");
     Types::add<Banana, Curve>("BananaAction");
     Types::add<CurvedPass<Banana>, Banana>("BananaPassAction");
     Types::add<CurvedShot<Banana>, Banana>("BananaShootAction");

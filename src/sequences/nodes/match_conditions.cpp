@@ -38,10 +38,14 @@ bool roundIsOn() {
     return Script::Playing;
 }
 
-bool everyoneIsAtHome() {
-    const SoccerPitch& pitch = SoccerPitch::live();
-    return pitch.mineTeam().AllPlayersAtHome() && pitch.opponentTeam().AllPlayersAtHome();
-}
+struct IsAllPlayersAtHome final : ConditionNode {
+    static void Describe(Fields<IsAllPlayersAtHome>& fields) { fields.computed("mine").computed("opponent"); }
+
+    bool Holds() override {
+        const SoccerPitch& pitch = SoccerPitch::live();
+        return pitch.mineTeam().AllPlayersAtHome() && pitch.opponentTeam().AllPlayersAtHome();
+    }
+};
 
 struct GreaterThanRandomRollAction final : ConditionNode {
     std::int32_t rollThreshold = 100;
@@ -113,7 +117,7 @@ void addQuestion(std::string name) {
 
 void registerMatchConditions() {
     addQuestion<passIsUnderWay>("HasPassing");
-    addQuestion<everyoneIsAtHome>("IsAllPlayersAtHome");
+    Types::add<IsAllPlayersAtHome, TreeNode>("IsAllPlayersAtHome");
     addQuestion<aKeeperHoldsTheBall>("IsAnyGoalKeeperHasGoal");
     addQuestion<gameIsOn>("IsGameOn");
     Types::add<GreaterThanRandomRollAction, TreeNode>("GreaterThanRandomRollAction");

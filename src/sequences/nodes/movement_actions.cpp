@@ -139,19 +139,19 @@ struct ArcToTargetAction final : AimedRunAction {
 }  // namespace
 
 void registerMovementActions() {
-    Types::add<OrTrivial<WaitAction>, PlayerNode>("WaitAction");
-    Types::add<InTraining<WaitAction>, PlayerNode>("WaitHereAction");
-    Types::add<StateAction<ReturnHomeRegion>, PlayerNode>("ReturnHomeRegionAction");
-    Types::add<InTraining<StateAction<ReturnHomeRegion>>, PlayerNode>("ReturnTrainRegionAction");
-    Types::add<RunFormationAction, PlayerNode>("RunFormationAction");
+    Types::add<OrTrivial<WaitAction>, FieldPlayerAction>("WaitAction");
+    Types::add<InTraining<WaitAction>, FieldPlayerAction>("WaitHereAction");
+    Types::add<StateAction<ReturnHomeRegion>, FieldPlayerAction>("ReturnHomeRegionAction");
+    Types::add<InTraining<StateAction<ReturnHomeRegion>>, FieldPlayerAction>("ReturnTrainRegionAction");
+    Types::add<RunFormationAction, FieldPlayerAction>("RunFormationAction");
 
-    Types::add<StateAction<RunToPass>, PlayerNode>("RunToPassAction");
-    Types::add<TrackBallAction, PlayerNode>("TrackBallAction");
-    Types::add<OrTrivial<StateAction<ReceiveBall>>, PlayerNode>("ReceiveBallAction");
-    Types::add<OrTrivial<StateAction<ChaseBall>>, PlayerNode>("ChaseAction");
-    Types::add<InTraining<StateAction<ChaseBall>>, PlayerNode>("ChaseTrainAction");
+    Types::add<StateAction<RunToPass>, FieldPlayerAction>("RunToPassAction");
+    Types::add<TrackBallAction, FieldPlayerAction>("TrackBallAction");
+    Types::add<OrTrivial<StateAction<ReceiveBall>>, FieldPlayerAction>("ReceiveBallAction");
+    Types::add<OrTrivial<StateAction<ChaseBall>>, FieldPlayerAction>("ChaseAction");
+    Types::add<InTraining<StateAction<ChaseBall>>, FieldPlayerAction>("ChaseTrainAction");
 
-    Types::add<RunAction, PlayerNode>("RunAction");
+    Types::add<RunAction, FieldPlayerAction>("RunAction");
     Types::add<RunPathAction, RunAction>("RunPathAction");
     Types::add<AimedRunAction, RunAction>("AimedRunAction");
     Types::add<RunToGoalAction, AimedRunAction>("RunToGoalAction");

@@ -23,7 +23,9 @@ struct PutBallInPenaltyAction final : InstantAction {
     Vector3 offset = kZero;
 
     static void Describe(Fields<PutBallInPenaltyAction>& fields) {
-        fields.add("isMyself", &PutBallInPenaltyAction::isMyself).add("offset", &PutBallInPenaltyAction::offset);
+        fields.add("isMyself", &PutBallInPenaltyAction::isMyself)
+            .add("offset", &PutBallInPenaltyAction::offset)
+            .computed("ball");
     }
 
     void Run() override {
@@ -95,6 +97,8 @@ struct MatchPlacementAction : PlacementAction {
 };
 
 struct PutBallInTargetAction final : MatchPlacementAction {
+    static void Describe(Fields<PutBallInTargetAction>& fields) { fields.computed("ball"); }
+
     void Run() override { SoccerPitch::live().ball->PlaceAtPosition(place()); }
 };
 
@@ -104,7 +108,7 @@ struct PutPlayerInTargetAction final : MatchPlacementAction {
 
     static void Describe(Fields<PutPlayerInTargetAction>& fields) {
         using Self = PutPlayerInTargetAction;
-        fields.add("playerIndex", &Self::playerIndex).add("isTrivial", &Self::isTrivial);
+        fields.add("playerIndex", &Self::playerIndex).add("isTrivial", &Self::isTrivial).computed("player");
     }
 
     void Run() override {
@@ -115,6 +119,8 @@ struct PutPlayerInTargetAction final : MatchPlacementAction {
 
 /// Brings on one of the side's extras.
 struct PutTrivialPlayerInTargetAction final : MatchPlacementAction {
+    static void Describe(Fields<PutTrivialPlayerInTargetAction>& fields) { fields.computed("player"); }
+
     void Run() override { put(SoccerGameNetwork::AddTrivialPlayer(isAttacker)); }
 };
 

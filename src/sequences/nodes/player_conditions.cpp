@@ -41,7 +41,9 @@ struct ViewCondition : PlayerCondition<Player> {
     float distance = 0.0f;
 
     static void Describe(Fields<ViewCondition>& fields) {
-        fields.add("halfAngle", &ViewCondition::halfAngle).add("distance", &ViewCondition::distance);
+        fields.add("halfAngle", &ViewCondition::halfAngle)
+            .add("distance", &ViewCondition::distance)
+            .computed("halfCosine");
     }
 
     float halfCosine() const { return cosineOfDegrees(halfAngle); }
@@ -64,6 +66,8 @@ template <std::int32_t AtLeast>
 struct OpponentsInView final : ViewCondition<FieldPlayer> {
     OpponentsInView() { distance = 10.0f; }
 
+    static void Describe(Fields<OpponentsInView>& fields) { fields.computed("sqrDistance"); }
+
     bool Holds(const FieldPlayer& player) const override {
         return player.OpponentsInView(halfCosine(), square(distance)) >= AtLeast;
     }
@@ -72,7 +76,9 @@ struct OpponentsInView final : ViewCondition<FieldPlayer> {
 struct InFrontOfGoal final : PlayerCondition<PlayerBase> {
     float halfAngle = 60.0f;  // radians, unlike the other cones: stored trees are tuned to that
 
-    static void Describe(Fields<InFrontOfGoal>& fields) { fields.add("halfAngle", &InFrontOfGoal::halfAngle); }
+    static void Describe(Fields<InFrontOfGoal>& fields) {
+        fields.add("halfAngle", &InFrontOfGoal::halfAngle).computed("cosine");
+    }
 
     bool Holds(const PlayerBase& player) const override { return player.InFrontOfGoal(std::cos(halfAngle)); }
 };
@@ -108,7 +114,7 @@ struct PlayerWithinGoal final : RangeCondition {
 
 template <auto Question, class Player = PlayerBase>
 void addQuestion(std::string name) {
-    Types::add<Asks<Question, Player>, PlayerNode>(std::move(name));
+    Types::add<Asks<Question, Player>, PlayerAction<Player>>(std::move(name));
 }
 
 }  // namespace
@@ -129,16 +135,16 @@ void registerPlayerConditions() {
     addQuestion<isReceiver>("IsReceivingPlayer");
     addQuestion<&PlayerBase::ReadyForNextAction>("ReadyForNextAction");
 
-    Types::add<ViewCondition<PlayerBase>, PlayerNode>("PlayerViewCondition");
+    Types::add<ViewCondition<PlayerBase>, PlayerAction<PlayerBase>>("PlayerViewCondition");
     Types::add<ControllerInView, ViewCondition<PlayerBase>>("ControllerInView");
     Types::add<PassingInView, ViewCondition<PlayerBase>>("PassingInView");
-    Types::add<ViewCondition<FieldPlayer>, PlayerNode>("FieldPlayerViewCondition");
+    Types::add<ViewCondition<FieldPlayer>, FieldPlayerAction>("FieldPlayerViewCondition");
     Types::add<OpponentsInView<1>, ViewCondition<FieldPlayer>>("OpponentInView");
     Types::add<OpponentsInView<2>, ViewCondition<FieldPlayer>>("MultipleOpponentInView");
-    Types::add<InFrontOfGoal, PlayerNode>("InFrontOfGoal");
+    Types::add<InFrontOfGoal, PlayerAction<PlayerBase>>("InFrontOfGoal");
 
-    Types::add<OpponentInTeamView, PlayerNode>("OpponentInTeamView");
-    Types::add<RangeCondition, PlayerNode>("RangeCondition");
+    Types::add<OpponentInTeamView, FieldPlayerAction>("OpponentInTeamView");
+    Types::add<RangeCondition, PlayerAction<PlayerBase>>("RangeCondition");
     Types::add<OpponentNearby, RangeCondition>("OpponentNearby");
     Types::add<PlayerWithinGoal, RangeCondition>("PlayerWithinGoal");
 }

@@ -1,6 +1,7 @@
 /// What the nodes that are about one player share: finding him, finding places, and reporting his progress.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 
 #include "engine/core/math.h"
@@ -50,6 +51,12 @@ GoalKeeper& PlayerNode::find() const;
 /// Gives its player a task and reports how he gets on. Abandoning the node does not stop him.
 template <class Player>
 class PlayerAction : public PlayerNode {
+public:
+    /// He is found again at each start, so what a stored tree holds for him is read past.
+    static void Describe(Fields<PlayerAction>& fields) {
+        fields.computed(std::same_as<Player, GoalKeeper> ? "keeper" : "player");
+    }
+
 protected:
     virtual void Start(Player& player) = 0;
     virtual TaskStatus Update(Player& player) { return player.taskStatus(); }

@@ -6,6 +6,9 @@ namespace Tarvik {
 
 void registerNodeTypes() {
     Types::add<PlayerNode, TreeNode>("PlayerNode");
+    Types::add<PlayerAction<PlayerBase>, PlayerNode>("PlayerAction");
+    Types::add<FieldPlayerAction, PlayerNode>("FieldPlayerAction");
+    Types::add<GoalKeeperAction, PlayerNode>("GoalKeeperAction");
     registerPlayerConditions();
     registerMatchConditions();
     registerMovementActions();
