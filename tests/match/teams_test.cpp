@@ -107,11 +107,12 @@ TEST(KickOff, AlwaysEnds) {
     pitch.ball->setPosition({0, 50, 0});
     EXPECT_TRUE(playBegins()) << "the pass never arrives";
 
+    // The last but one of the squad takes it: here the goalkeeper, or nobody at all, so nobody does.
     for (const IntList& squad : {IntList{0, 3}, IntList{3}}) {
         SoccerGameAttackRound round = roundOf(true, {groupOf({3}, 1)});
         round.AttackTeamData.Squad = squad;
         useMatchScript({round});
-        EXPECT_EQ(loadPitch({.startTree = kEndlessTree}).GetKickOffPlayer()->playerNumber(), 3);
+        EXPECT_EQ(loadPitch({.startTree = kEndlessTree}).GetKickOffPlayer(), nullptr) << "a squad of " << squad.size();
         EXPECT_TRUE(playBegins()) << "a squad of " << squad.size();
     }
     EXPECT_THAT(log.errors, IsEmpty());

@@ -137,11 +137,8 @@ void SoccerTeam::createPlayers() {
 }
 
 FieldPlayer* SoccerTeam::scriptedTaker() const {
-    if (onPitch_.size() >= 2)
-        if (auto* taker = dynamic_cast<FieldPlayer*>(onPitch_[onPitch_.size() - 2].get())) return taker;
-    for (auto player = onPitch_.rbegin(); player != onPitch_.rend(); ++player)
-        if (auto* taker = dynamic_cast<FieldPlayer*>(player->get())) return taker;
-    return nullptr;
+    if (onPitch_.size() < 2) return nullptr;
+    return dynamic_cast<FieldPlayer*>(onPitch_[onPitch_.size() - 2].get());
 }
 
 void SoccerTeam::createPlayers_Test() {

@@ -64,7 +64,7 @@ private:
     void createPlayers();
     void createPlayers_Test();
     PlayerBase& createPlayer(const Recruit& recruit);
-    /// The last but one of the squad; when that is the goalkeeper, its last field player.
+    /// The last but one of the squad; nobody when that is the goalkeeper or the squad has no second player.
     FieldPlayer* scriptedTaker() const;
     void appointKickOffPlayer(FieldPlayer* taker);
     std::int32_t seenFromMySide(std::int32_t regionId) const;
