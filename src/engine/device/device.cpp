@@ -99,11 +99,6 @@ const DeviceFacts& facts() {
     return gathered;
 }
 
-GraphicsFacts& graphics() {
-    static GraphicsFacts reported;
-    return reported;
-}
-
 const std::string& uniqueIdentifier() {
     static const std::string identifier = md5Of("device:" + machineId());
     return identifier;

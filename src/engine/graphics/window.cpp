@@ -9,7 +9,6 @@
 #include "engine/core/error.h"
 #include "engine/core/files.h"
 #include "engine/core/text.h"
-#include "engine/device/device.h"
 #include "engine/graphics/frame_renderer.h"
 #include "engine/graphics/gl/context.h"
 #include "engine/graphics/screen.h"
@@ -34,6 +33,11 @@ struct Display {
     bool minimised = false;
     AssetRef<RenderTexture> captureTarget;
 };
+
+GraphicsFacts& reportedFacts() {
+    static GraphicsFacts facts;
+    return facts;
+}
 
 /// Never destroyed on its own: by the time statics go, the driver may already be unloaded.
 std::unique_ptr<Display>& display() {
@@ -94,7 +98,7 @@ void present() {
 void openDisplay(Kind kind, const std::string& title) {
     close();
     display() = std::make_unique<Display>(kind, title);
-    Device::graphics() = display()->renderer.gpu().facts();
+    reportedFacts() = display()->renderer.gpu().facts();
 
     static bool joinedFrame = false;
     if (std::exchange(joinedFrame, true)) return;
@@ -115,6 +119,10 @@ void close() {
 
 bool isOpen() {
     return display() && display()->kind == Kind::Window;
+}
+
+const GraphicsFacts& graphicsFacts() {
+    return reportedFacts();
 }
 
 void openInBrowser(const std::string& address) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/graphics_facts.h"
 
 namespace Engine::Window {
 
@@ -14,6 +15,8 @@ void open(const std::string& title);
 /// `World::shutdown` does it too.
 void close();
 bool isOpen();
+/// Those of the device that the last window or capture opened; the defaults until one has.
+const GraphicsFacts& graphicsFacts();
 
 /// Hands an address, such as "https://…" or "market://…", to the system. Throws for anything else, a file included.
 void openInBrowser(const std::string& address);

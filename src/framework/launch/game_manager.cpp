@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/device/device.h"
+#include "engine/graphics/window.h"
 #include "engine/scene/application.h"
 #include "framework/util/log.h"
 #include "framework/util/startup.h"
@@ -15,7 +16,7 @@ std::string deviceReport() {
     using std::to_string;
     using Util::boolText;
     const DeviceFacts& device = Device::facts();
-    const GraphicsFacts& graphics = Device::graphics();
+    const GraphicsFacts& graphics = Window::graphicsFacts();
 
     const std::pair<std::string_view, std::string> lines[] = {
         {"设备模型：", device.model},

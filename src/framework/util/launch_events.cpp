@@ -1,6 +1,7 @@
 #include "framework/util/launch_events.h"
 
 #include "engine/device/device.h"
+#include "engine/graphics/window.h"
 #include "engine/net/transfer.h"
 #include "engine/net/url.h"
 #include "framework/config/app_const.h"
@@ -17,9 +18,9 @@ constexpr double kGiveUpSeconds = 60;  // a silent log server must not hold a co
 
 void postAppInfo() {
     const DeviceFacts& device = Device::facts();
-    PostOssWeb("AppInfo", {"设备模型", device.model,                                    //
-                           "显存", std::to_string(Device::graphics().memoryMegabytes),  //
-                           "内存", std::to_string(device.memoryMegabytes),              //
+    PostOssWeb("AppInfo", {"设备模型", device.model,                                         //
+                           "显存", std::to_string(Window::graphicsFacts().memoryMegabytes),  //
+                           "内存", std::to_string(device.memoryMegabytes),                   //
                            "操作系统", device.operatingSystem});
 }
 

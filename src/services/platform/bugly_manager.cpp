@@ -4,6 +4,7 @@
 
 #include "engine/device/device.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/window.h"
 #include "framework/util/lua_helper.h"
 #include "services/platform/platform_bridge_manager.h"
 
@@ -17,7 +18,7 @@ BuglyManager::BuglyManager() {
 CrashAgentSetup::Extras BuglyManager::collectExtras() {
     Log::info("extra handler");
     const DeviceFacts& device = Device::facts();
-    const GraphicsFacts& graphics = Device::graphics();
+    const GraphicsFacts& graphics = Window::graphicsFacts();
     CrashAgentSetup::Extras extras{
         {"ScreenSolution", fmt::format("{}x{}", Screen::width(), Screen::height())},
         {"deviceModel", device.model},

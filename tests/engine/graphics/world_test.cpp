@@ -2,11 +2,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/random.h"
-#include "engine/device/device.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/overlay.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/window.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "support/frames.h"
@@ -61,7 +61,7 @@ TEST(Particles, PlayUntilTheLastOneDiesWithoutTouchingTheGamesDice) {
     runSeconds(0.3);
     EXPECT_FALSE(sparks.isPlaying());
     EXPECT_EQ(Random::game().value(), untouched.value());
-    EXPECT_EQ(Device::graphics().name, "None");
+    EXPECT_EQ(Window::graphicsFacts().name, "None");
 }
 
 TEST(Particles, ALoopRunsOnWithinItsLimit) {

@@ -3,11 +3,11 @@
 #include <memory>
 #include <optional>
 
-#include "engine/device/device.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/drawable.h"
 #include "engine/graphics/gl/objects.h"
 #include "engine/graphics/gl/program.h"
+#include "engine/graphics/graphics_facts.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/texture.h"
 
