@@ -8,18 +8,12 @@
 #include "behaviour/steering/steering_behivor.h"
 #include "engine/core/clock.h"
 #include "match/ball/soccer_ball.h"
-#include "match/pitch/goal.h"
 #include "match/pitch/soccer_base.h"
 #include "match/pitch/soccer_param.h"
 #include "match/players/field_player.h"
-#include "match/teams/team_base.h"
 
 namespace Tarvik {
 namespace {
-
-Vector3 attackedGoal(const FieldPlayer& player) {
-    return player.team().opponentGoal().groundCenter();
-}
 
 bool liesBehind(const FieldPlayer& player, const Vector3& point) {
     return dot(point - player.position(), player.Forward()) < 0.0f;
@@ -84,7 +78,7 @@ void DribbleToTarget::touch(FieldPlayer& player) const {
 void AutoDribbleToTarget::Enter(FieldPlayer& player) {
     KickDribbleState::Enter(player);
     trapped_ = false;
-    if (autoToGoal) target = attackedGoal(player);
+    if (autoToGoal) target = player.attackedGoal();
 }
 
 void AutoDribbleToTarget::Execute(FieldPlayer& player) {
@@ -133,7 +127,7 @@ void AutoDribbleToTarget::pushBallOn(FieldPlayer& player) {
 void MagnetDribbleToTarget::Enter(FieldPlayer& player) {
     KickDribbleState::Enter(player);
     target.y = player.position().y;
-    if (autoToGoal) target = attackedGoal(player);
+    if (autoToGoal) target = player.attackedGoal();
     phase_ = Phase::Trap;
     player.steering().SeekOn();
 }

@@ -144,6 +144,8 @@ public:
     bool AtTarget(Vector3 target) const;
     bool AtTarget(float sqrDist) const;
     bool AtTarget(Vector3 target, float sqrDist) const;
+    /// The ground centre of the goal that his team attacks.
+    Vector3 attackedGoal() const;
     bool WithinGoalRange(float dist) const;
     float DistanceToOpponentGoal() const;
     float DistanceToHomeGoal() const;

@@ -24,9 +24,6 @@ Vector3 toBall(const PlayerBase& player) {
 float sqrBallDistance(const PlayerBase& player) {
     return sqrLength(toBall(player));
 }
-Vector3 attackedGoal(const PlayerBase& player) {
-    return player.team().opponentGoal().groundCenter();
-}
 
 }  // namespace
 
@@ -62,11 +59,14 @@ bool PlayerBase::AtTarget(Vector3 target, float sqrDist) const {
     return sqrDistance(position(), target) <= sqrDist;
 }
 
+Vector3 PlayerBase::attackedGoal() const {
+    return team().opponentGoal().groundCenter();
+}
 bool PlayerBase::WithinGoalRange(float dist) const {
-    return sqrDistance(position(), attackedGoal(*this)) < square(dist);
+    return sqrDistance(position(), attackedGoal()) < square(dist);
 }
 float PlayerBase::DistanceToOpponentGoal() const {
-    return std::abs(position().x - attackedGoal(*this).x);
+    return std::abs(position().x - attackedGoal().x);
 }
 float PlayerBase::DistanceToHomeGoal() const {
     return std::abs(position().x - team().homeGoal().groundCenter().x);
@@ -76,7 +76,7 @@ bool PlayerBase::InFrontOf(Vector3 point) const {
     return dot(Forward(), point - position()) > 0;
 }
 bool PlayerBase::InFrontOfGoal(float cosineOfHalfAngle) const {
-    return IsAheadOfTarget(attackedGoal(*this), cosineOfHalfAngle);
+    return IsAheadOfTarget(attackedGoal(), cosineOfHalfAngle);
 }
 bool PlayerBase::IsAheadOfTarget(Vector3 target, float cosine) const {
     return dot(normalized(target - position()), Forward()) >= cosine;
