@@ -1,7 +1,9 @@
+#include <functional>
 #include <set>
 
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene_object.h"
+#include "engine/trees/behavior_tree.h"
 #include "match/match_fixture.h"
 #include "match/pitch/black_screen.h"
 #include "match/pitch/goal.h"
@@ -56,6 +58,33 @@ TEST(Pitch, NamesWhatItsSceneLacksOnce) {
                R"({"variables": {"KeymovementGroupBehaviorList": {"SharedExternalBehaviorList": []}}})");
     runSteps(5);
     EXPECT_THAT(log.errors, ElementsAre(testing::ContainsRegex("mine(SubstitudeRoot|ExitAccess|PitchAccess)")));
+}
+
+TEST(Pitch, NamesWhatItNoLongerHas) {
+    SoccerPitch& pitch = pitchInPlay();
+    PlayerBase& player = pitch.mineTeam().GetPlayer(1);
+    const PlayerBase& stranger = SceneObject::create("Stranger").addComponent<FieldPlayer>();
+    const TeamBase goalless(nullptr, nullptr, pitch, TeamType::Opponent);
+    pitch.cameraFollower().destroyNow();
+    pitch.blackScreen().destroyNow();
+    pitch.behaviorTree().destroyNow();
+    pitch.ball->sceneObject().destroyNow();
+
+    const struct {
+        std::function<void()> follow;
+        const char* message;
+    } cases[] = {
+        {[&] { stranger.team(); }, "The player Stranger has no team"},
+        {[&] { stranger.Pitch(); }, "The player Stranger has no team"},
+        {[&] { stranger.Ball(); }, "The player Stranger has no team"},
+        {[&] { player.Ball(); }, "The pitch's ball is missing"},
+        {[&] { goalless.homeGoal(); }, "Team Opponent has no home goal"},
+        {[&] { goalless.opponentGoal(); }, "Team Opponent has no goal to attack"},
+        {[&] { pitch.cameraFollower(); }, "The main camera's SoccerCameraFollower is missing"},
+        {[&] { pitch.blackScreen(); }, "The main camera's BlackScreen is missing"},
+        {[&] { pitch.behaviorTree(); }, "The pitch's BehaviorTree is missing"},
+    };
+    for (const auto& [follow, message] : cases) EXPECT_EQ(errorOf(follow), message);
 }
 
 TEST(Parameters, BecomeSquaresAndCosines) {

@@ -158,7 +158,7 @@ Vector3 SoccerBase::RandomVector3(Vector3 min, Vector3 max) const {
 }
 
 BehaviorTree& SoccerBase::behaviorTree() const {
-    return *behaviorTree_;
+    return required(behaviorTree_, "The pitch's BehaviorTree");
 }
 PlayerBase* SoccerBase::mainPlayer() const {
     return mainPlayer_.get();

@@ -76,10 +76,10 @@ RoundDriver& SoccerPitch::rounds() const {
     return required(rounds_, "The pitch's round driver");
 }
 SoccerCameraFollower& SoccerPitch::cameraFollower() const {
-    return *cameraFollower_;
+    return required(cameraFollower_, "The main camera's SoccerCameraFollower");
 }
 BlackScreen& SoccerPitch::blackScreen() const {
-    return *blackScreen_;
+    return required(blackScreen_, "The main camera's BlackScreen");
 }
 
 void SoccerPitch::OnCreate() {

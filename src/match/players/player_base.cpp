@@ -91,7 +91,8 @@ void PlayerBase::OnDestroy() {
 }
 
 TeamBase& PlayerBase::team() const {
-    if (!pitch_) throw Error("The player {} has no team", sceneObject().name());
+    // The team goes with the pitch, which is the one of the two that can say whether it is still there.
+    if (!pitch_ || !team_) throw Error("The player {} has no team", sceneObject().name());
     return *team_;
 }
 
@@ -99,10 +100,10 @@ SteeringBehivor& PlayerBase::steering() const {
     return required(steering_, "The steering of a player without a team");
 }
 SoccerBase& PlayerBase::Pitch() const {
-    return *pitch_;
+    return team().pitch();
 }
 SoccerBall& PlayerBase::Ball() const {
-    return *pitch_->ball;
+    return required(Pitch().ball, "The pitch's ball");
 }
 BehaviorTree* PlayerBase::behaviorTree() const {
     return behaviorTree_.get();

@@ -69,9 +69,11 @@ void TeamBase::RemoveAllPlayer() {
 }
 
 Goal& TeamBase::homeGoal() const {
+    if (!homeGoal_) throw Error("Team {} has no home goal", Name());
     return *homeGoal_;
 }
 Goal& TeamBase::opponentGoal() const {
+    if (!opponentGoal_) throw Error("Team {} has no goal to attack", Name());
     return *opponentGoal_;
 }
 GoalKeeper* TeamBase::goalKeeper() const {
