@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -17,8 +18,10 @@ namespace Engine {
 
 struct LuaSignature {
     using Matcher = LuaMatch (*)(lua_State*, int slot);
+    using Kind = std::string (*)(lua_State*);
 
     const Matcher* parameters;
+    const Kind* kinds;  // null for a function that reads the stack itself
     int count;
     bool takesMore;
 };
@@ -49,8 +52,9 @@ LuaCallable make(int (*invoke)(lua_State*, const void*), const LuaSignature* sig
 template <class... A>
 struct SignatureOf {
     static constexpr LuaSignature::Matcher kMatchers[] = {&Convert<A>::match..., nullptr};
+    static constexpr LuaSignature::Kind kKinds[] = {&Convert<A>::kind..., nullptr};
     static constexpr bool kTakesMore = (std::is_same_v<std::remove_cvref_t<A>, LuaVarargs> || ...);
-    static constexpr LuaSignature kValue{kMatchers, static_cast<int>(sizeof...(A)), kTakesMore};
+    static constexpr LuaSignature kValue{kMatchers, kKinds, static_cast<int>(sizeof...(A)), kTakesMore};
 };
 
 template <class T>
@@ -223,6 +227,7 @@ struct LuaConvert<std::function<R(A...)>> {
         const LuaMatch match = LuaConvert<LuaFunction>::match(state, slot);
         return match == LuaMatch::Exact ? LuaMatch::Good : match;
     }
+    static std::string kind(lua_State*) { return "function"; }
 
     static Function get(lua_State* state, int slot) {
         if (LuaStack::isNil(state, slot)) return {};

@@ -28,7 +28,7 @@ namespace Engine {
 template <class T>
 class AssetRef;
 
-/// `match` and `get` read a slot; `push` adds one value.
+/// `match` and `get` read a slot; `push` adds one value; `kind` names what `get` takes, as scripts know it.
 template <class T>
 struct LuaConvert;
 
@@ -93,12 +93,14 @@ struct OrNil {
     static LuaMatch match(lua_State* state, int slot) {
         return LuaStack::isNil(state, slot) ? LuaMatch::Loose : LuaConvert<std::remove_cv_t<T>>::match(state, slot);
     }
+    static std::string kind(lua_State* state) { return LuaConvert<std::remove_cv_t<T>>::kind(state); }
 };
 
 struct AsTable {
     static LuaMatch match(lua_State* state, int slot) {
         return LuaStack::typeAt(state, slot) == LuaType::Table ? LuaMatch::Good : LuaMatch::None;
     }
+    static std::string kind(lua_State*) { return "table"; }
 };
 
 }  // namespace LuaDetail
@@ -108,6 +110,7 @@ struct LuaConvert {
     static_assert(std::is_class_v<T>, "this type cannot cross to Lua");
 
     static LuaMatch match(lua_State* state, int slot) { return LuaStack::matchInstance(state, slot, typeid(T)); }
+    static std::string kind(lua_State* state) { return LuaStack::className(state, typeid(T)); }
     static T& get(lua_State* state, int slot) { return *static_cast<T*>(LuaStack::toInstance(state, slot, typeid(T))); }
 
     static void push(lua_State* state, const T& value) {
@@ -131,6 +134,7 @@ struct LuaConvert<T> {
     static LuaMatch match(lua_State* state, int slot) {
         return LuaStack::matchObject(state, slot, typeid(T), &LuaDetail::isOfType<T>);
     }
+    static std::string kind(lua_State* state) { return LuaStack::className(state, typeid(T)); }
     static T& get(lua_State* state, int slot) {
         return static_cast<T&>(LuaStack::toObject(state, slot, typeid(T), &LuaDetail::isOfType<T>));
     }
@@ -213,6 +217,7 @@ struct LuaConvert<std::nullptr_t> {
 template <>
 struct LuaConvert<bool> {
     static LuaMatch match(lua_State* state, int slot) { return LuaStack::matchType(state, slot, LuaType::Boolean); }
+    static std::string kind(lua_State*) { return "boolean"; }
     static bool get(lua_State* state, int slot) { return LuaStack::toBoolean(state, slot); }
     static void push(lua_State* state, bool value) { LuaStack::pushBoolean(state, value); }
 };
@@ -222,6 +227,7 @@ struct LuaConvert<T> {
     static LuaMatch match(lua_State* state, int slot) {
         return LuaStack::typeAt(state, slot) == LuaType::Number ? LuaMatch::Good : LuaMatch::None;
     }
+    static std::string kind(lua_State*) { return "number"; }
     static T get(lua_State* state, int slot) { return static_cast<T>(LuaStack::toNumber(state, slot)); }
     static void push(lua_State* state, T value) { LuaStack::pushNumber(state, value); }
 };
@@ -231,6 +237,7 @@ struct LuaConvert<T> {
     static constexpr bool kIsWide = sizeof(T) == sizeof(std::int64_t);
 
     static LuaMatch match(lua_State* state, int slot) { return LuaStack::matchInteger(state, slot, kIsWide); }
+    static std::string kind(lua_State*) { return "integer"; }
 
     static T get(lua_State* state, int slot) {
         using Limits = std::numeric_limits<T>;
@@ -256,6 +263,8 @@ template <class T>
     requires std::is_enum_v<T>
 struct LuaConvert<T> {
     static LuaMatch match(lua_State* state, int slot) { return LuaStack::matchInteger(state, slot, false); }
+    /// Scripts write an enumerator as `Side.Left`, so the enumeration's name says more than "integer".
+    static std::string kind(lua_State* state) { return LuaStack::className(state, typeid(T), "integer"); }
     static T get(lua_State* state, int slot) { return static_cast<T>(LuaStack::toEnumerator(state, slot, typeid(T))); }
     static void push(lua_State* state, T value) { LuaStack::pushInt64(state, static_cast<std::int64_t>(value)); }
 };
@@ -263,6 +272,7 @@ struct LuaConvert<T> {
 template <LuaDetail::Bytes T>
 struct LuaConvert<T> {
     static LuaMatch match(lua_State* state, int slot) { return LuaStack::matchString(state, slot); }
+    static std::string kind(lua_State*) { return "string"; }
 
     static T get(lua_State* state, int slot) {
         const std::string_view bytes = LuaStack::toString(state, slot);
@@ -278,6 +288,7 @@ struct LuaConvert<T> {
 template <>
 struct LuaConvert<const char*> {
     static LuaMatch match(lua_State* state, int slot) { return LuaStack::matchString(state, slot); }
+    static std::string kind(lua_State*) { return "string"; }
     static const char* get(lua_State* state, int slot) { return LuaStack::toString(state, slot).data(); }
     static void push(lua_State* state, const char* value) {
         if (value)

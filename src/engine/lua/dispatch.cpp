@@ -1,5 +1,10 @@
 // Every road from a script into C++. Functions that raise a Lua error directly have no local with a destructor.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/lua/classes.h"
 #include "engine/lua/interpreter.h"
@@ -25,13 +30,33 @@ int score(lua_State* state, const LuaSignature& signature, int given) {
     return total;
 }
 
+/// "(number, table, function)", as a script would call it: without the instance of a method.
+std::string describeForm(lua_State* state, const LuaSignature& signature, bool isMethod) {
+    if (!signature.kinds) return "(...)";
+    std::vector<std::string> kinds;
+    for (int i = isMethod ? 1 : 0; i < signature.count; ++i) kinds.push_back(signature.kinds[i](state));
+    return fmt::format("({})", fmt::join(kinds, ", "));
+}
+
+/// Each form once, in the order they were bound; several bindings may read the same to a script.
+std::string describeForms(lua_State* state, const LuaMember& member) {
+    std::vector<std::string> forms;
+    for (const LuaCallable& overload : member.overloads) {
+        std::string form = describeForm(state, *overload.signature, member.isMethod);
+        if (std::ranges::find(forms, form) == forms.end()) forms.push_back(std::move(form));
+    }
+    if (forms.size() == 1) return forms.front();
+    const std::string last = std::move(forms.back());
+    forms.pop_back();
+    return fmt::format("{} or {}", fmt::join(forms, ", "), last);
+}
+
 [[noreturn]] void throwNoOverload(lua_State* state, const LuaMember& member, int given) {
     if (member.overloads.empty()) throw Error("it cannot be constructed");
     if (member.isMethod && !LuaBox::at(state, 1)) LuaStack::throwMismatch(state, 1, member.owner->name);
-    std::string kinds;
-    for (int slot = member.isMethod ? 2 : 1; slot <= given; ++slot)
-        kinds += (kinds.empty() ? "" : ", ") + describeLuaValue(state, slot);
-    throw Error("no form of it takes ({})", kinds);
+    std::vector<std::string> kinds;
+    for (int slot = member.isMethod ? 2 : 1; slot <= given; ++slot) kinds.push_back(describeLuaValue(state, slot));
+    throw Error("no form of it takes ({}); it takes {}", fmt::join(kinds, ", "), describeForms(state, member));
 }
 
 const LuaCallable& choose(lua_State* state, const LuaMember& member) {
@@ -190,7 +215,7 @@ void LuaDispatch::pushClassMetatable(lua_State* state, LuaClass& type) {
 }
 
 LuaCallable LuaCallables::raw(int (*function)(lua_State*)) {
-    static constexpr LuaSignature kAnything{nullptr, 0, true};
+    static constexpr LuaSignature kAnything{nullptr, nullptr, 0, true};
     return make(&callRaw, &kAnything, function);
 }
 

@@ -185,6 +185,7 @@ LuaResults LuaFunction::call(const Arguments&... arguments) const {
 template <>
 struct LuaConvert<LuaTable> {
     static LuaMatch match(lua_State* state, int slot);
+    static std::string kind(lua_State*) { return "table"; }
     static LuaTable get(lua_State* state, int slot);
     static void push(lua_State* state, const LuaTable& value) { value.push(state); }
 };
@@ -192,6 +193,7 @@ struct LuaConvert<LuaTable> {
 template <>
 struct LuaConvert<LuaFunction> {
     static LuaMatch match(lua_State* state, int slot);
+    static std::string kind(lua_State*) { return "function"; }
     static LuaFunction get(lua_State* state, int slot);
     static void push(lua_State* state, const LuaFunction& value) { value.push(state); }
 };
@@ -199,6 +201,7 @@ struct LuaConvert<LuaFunction> {
 template <>
 struct LuaConvert<LuaHandle> {
     static LuaMatch match(lua_State*, int) { return LuaMatch::Loose; }
+    static std::string kind(lua_State*) { return "any"; }
     static LuaHandle get(lua_State* state, int slot) { return {state, slot}; }
     static void push(lua_State* state, const LuaHandle& value) { value.push(state); }
 };
@@ -206,6 +209,7 @@ struct LuaConvert<LuaHandle> {
 template <>
 struct LuaConvert<LuaVariant> {
     static LuaMatch match(lua_State*, int) { return LuaMatch::Loose; }
+    static std::string kind(lua_State*) { return "any"; }
     static LuaVariant get(lua_State* state, int slot) { return {state, slot}; }
     static void push(lua_State* state, const LuaVariant& value) { value.push(state); }
 };
@@ -218,6 +222,7 @@ struct LuaConvert<LuaResults> {
 template <>
 struct LuaConvert<LuaVarargs> {
     static LuaMatch match(lua_State*, int) { return LuaMatch::Loose; }
+    static std::string kind(lua_State*) { return "..."; }
     static LuaVarargs get(lua_State* state, int slot);
     static void push(lua_State* state, const LuaVarargs& values);
 };

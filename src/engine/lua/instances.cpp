@@ -67,8 +67,7 @@ LuaOwningBox& replaceByNew(lua_State* state, const void* address, LuaClass& type
 }
 
 [[noreturn]] void throwNotA(lua_State* state, int slot, const std::type_info& type) {
-    const LuaClass* bound = classesOf(state).find(type);
-    LuaStack::throwMismatch(state, slot, bound ? bound->name : Types::nameOf(type));
+    LuaStack::throwMismatch(state, slot, LuaStack::className(state, type));
 }
 
 }  // namespace
@@ -76,6 +75,12 @@ LuaOwningBox& replaceByNew(lua_State* state, const void* address, LuaClass& type
 LuaBox* LuaBox::at(lua_State* state, int slot) {
     auto* box = static_cast<LuaBox*>(lua_touserdata(state, slot));
     return box && lua_objlen(state, slot) >= sizeof(LuaBox) && box->seal == &kSeal ? box : nullptr;
+}
+
+std::string LuaStack::className(lua_State* state, const std::type_info& type, std::string_view unbound) {
+    const LuaClass* bound = classesOf(state).find(type);
+    if (bound) return bound->name;
+    return unbound.empty() ? Types::nameOf(type) : std::string(unbound);
 }
 
 std::string describeLuaValue(lua_State* state, int slot) {

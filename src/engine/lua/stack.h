@@ -50,6 +50,10 @@ LuaMatch matchString(lua_State* state, int slot);
 LuaMatch matchObject(lua_State* state, int slot, const std::type_info& type, ObjectTest isOfType);
 LuaMatch matchInstance(lua_State* state, int slot, const std::type_info& type);
 
+/// The name under which scripts know a bound class, for telling them what a function takes; `unbound` when it is not
+/// bound, or the C++ name when that is empty.
+std::string className(lua_State* state, const std::type_info& type, std::string_view unbound = {});
+
 bool toBoolean(lua_State* state, int slot);
 double toNumber(lua_State* state, int slot);
 std::int64_t toInteger(lua_State* state, int slot, std::int64_t lowest, std::int64_t highest);

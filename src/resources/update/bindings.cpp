@@ -15,6 +15,7 @@ namespace Engine {
 template <>
 struct LuaConvert<std::any> {
     static LuaMatch match(lua_State*, int) { return LuaMatch::Loose; }
+    static std::string kind(lua_State*) { return "any"; }
     static std::any get(lua_State* state, int slot) { return LuaVariant(state, slot); }
 
     static void push(lua_State* state, const std::any& value) {

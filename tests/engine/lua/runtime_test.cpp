@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <optional>
+
 #include "engine/lua/binder.h"
 #include "engine/lua/looper.h"
 #include "engine/lua/routines.h"
@@ -82,6 +85,24 @@ TEST_F(Runtime, OverloadsGoByCountAndKindAndLargeIntegersStayExact) {
     EXPECT_EQ(lua.eval("T.f(1), T.f('1'), T.f(false), T.f({1, 2, 3}), T.f(1, gate)"), "number, text, flag, 3, two");
     EXPECT_EQ(lua.eval("T.next(41), T.next('9007199254740992')"), "42, 9007199254740993");
     EXPECT_THAT(lua.errorOf("T.next(2^62)"), HasSubstr("T.next"));
+}
+
+TEST_F(Runtime, ACallThatFitsNoFormListsEachFormOnceAsAScriptWritesIt) {
+    lua.bindTable("T")
+        .function("f", [](float, const LuaTable&, const LuaFunction&) {})
+        .function("f", [](double, const LuaTable&, const LuaFunction&) {})
+        .function("f", [](float, Side, const std::vector<Gate*>&, const std::function<void()>&) {})
+        .function("f", [](const std::string&, std::optional<bool>, const LuaVarargs&) {});
+    const struct {
+        const char* statement;
+        const char* message;
+    } cases[] = {
+        {"T.f(1, {}, print, 'data')",
+         "T.f: no form of it takes (number, table, function, string); it takes (number, table, function), "
+         "(number, Side, table, function) or (string, boolean, ...)"},
+        {"gate:pass('Ann', gate)", "Turnstile.pass: no form of it takes (string, Turnstile); it takes (string)"},
+    };
+    for (const auto& [statement, message] : cases) EXPECT_THAT(lua.errorOf(statement), HasSubstr(message));
 }
 
 TEST_F(Runtime, ErrorsCrossBothWaysWithTheirTracebackAndUnwindTheLocals) {
