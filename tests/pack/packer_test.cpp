@@ -84,15 +84,23 @@ TEST(Packer, GivesTheSameBytesInAnotherTimeZone) {
 }
 
 TEST(Packer, NamesTheFaultAndWritesNothing) {
+    constexpr const char* kSceneReferences = R"({"objects": [{"name": "A", "children": [{"name": "B",
+        "template": "assets/t.prefab", "components": {"Marker": {"look": [{}, {"shader": "assets/x.shader"}]}}}]}]})";
     const struct {
         std::vector<std::pair<const char*, const char*>> files;
         const char* fault;
     } cases[] = {
         {{{"lua/Logic/Game.lua", "local a = 1\nif then"}}, "lua/Logic/Game.lua:2:"},
         {{{"lua/a/Game.lua", ""}, {"lua/b/game.lua", ""}}, "lua/a/Game.lua and lua/b/game.lua"},
-        {{{"assets/a.prefab", "{"}}, "assets/a.prefab: "},
-        {{{"assets/a.prefab", R"(["assets/b.png"])"}}, "assets/b.png, which does not exist"},
-        {{{"builtin/a.prefab", R"(["assets/b.txt"])"}, {"assets/b.txt", ""}}, "which is not built in"},
+        {{{"assets/a.prefab", "{"}}, "assets/a.prefab:1:2: syntax error"},
+        {{{"settings.json", "{\n\"a\": 1 \"b\": 2}"}}, "settings.json:2:10: syntax error"},
+        {{{"assets/a.prefab", R"(["assets/b.png"])"}},
+         "assets/a.prefab: [0]: refers to assets/b.png, which does not exist"},
+        {{{"assets/scene/s.scene", kSceneReferences}},
+         "s.scene: A/B.template: refers to assets/t.prefab, which does not"},
+        {{{"assets/scene/s.scene", kSceneReferences}}, "s.scene: A/B.Marker.look[1].shader: refers to assets/x.shader"},
+        {{{"builtin/a.prefab", R"({"name": "A", "template": "assets/b.txt"})"}, {"assets/b.txt", ""}},
+         "builtin/a.prefab: A.template: refers to assets/b.txt, which is not built in"},
         {{{"assets/a.prefab", R"(["assets/b.prefab"])"}, {"assets/b.prefab", R"(["assets/a.prefab"])"}},
          "a.pelorax -> b.pelorax -> a.pelorax"},
         {{{"assets/login.scene", "{}"}}, "must be in the bundle scene/login"},

@@ -1,12 +1,14 @@
 #include "pack/asset_bundles.h"
 
+#include <optional>
 #include <set>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/assets/asset_formats.h"
 #include "engine/assets/package_layout.h"
+#include "engine/core/error.h"
 #include "engine/core/text.h"
+#include "engine/scene/data_node.h"
 #include "framework/config/app_const.h"
 #include "resources/bundles/dependency_cycles.h"
 
@@ -25,34 +27,67 @@ std::string bundleNameOf(std::string_view path) {
     return name + AppConst::ExtName;
 }
 
-void collectReferences(const nlohmann::json& value, std::set<std::string>& references) {
-    if (value.is_structured()) {
-        for (const auto& part : value) collectReferences(part, references);
-    } else if (value.is_string() && isContentPath(value.get_ref<const std::string&>())) {
-        references.insert(value.get<std::string>());
+/// A text that names a file of the content folder, and the place that holds it.
+struct Reference {
+    std::string path;
+    DataNode place;
+};
+
+void collectReferences(const DataNode& value, std::vector<Reference>& references) {
+    if (value.isArray()) {
+        for (const DataNode& item : value.items()) collectReferences(item, references);
+    } else if (value.isObject()) {
+        for (const auto& member : value.members()) collectReferences(member.second, references);
+    } else if (value.isString() && isContentPath(value.asString())) {
+        references.push_back({value.asString(), value});
     }
 }
 
-std::set<std::string> referencesOf(const std::string& path, const std::string& bytes, Faults& faults) {
-    std::set<std::string> references;
-    try {
-        if (AssetFormats::isJson(path))
-            collectReferences(nlohmann::json::parse(bytes, nullptr, true, true), references);
-    } catch (const nlohmann::json::exception& error) {
-        faults.add("{}: {}", path, error.what());
+/// Places in scenes and templates are named as the engine names them when it builds the objects: by the object's
+/// path, then the component and the field.
+void collectObjectReferences(const DataNode& entry, const std::string& parentPath, std::vector<Reference>& references) {
+    const std::optional<DataNode> name = entry.isObject() ? entry.find("name") : std::nullopt;
+    if (!name || !name->isString()) return collectReferences(entry, references);
+    const std::string path = parentPath.empty() ? name->asString() : parentPath + "/" + name->asString();
+    for (const auto& [key, value] : entry.at(path).members()) {
+        if (key == "children" && value.isArray()) {
+            for (const DataNode& child : value.items()) collectObjectReferences(child, path, references);
+        } else {
+            collectReferences(key == "components" ? value.at(path) : value, references);
+        }
     }
-    return references;
 }
 
 bool isScene(std::string_view path) {
     return extensionOf(path) == kSceneExtension;
 }
 
+std::vector<Reference> referencesOf(const std::string& path, const std::string& bytes, Faults& faults) {
+    std::vector<Reference> references;
+    if (!AssetFormats::isJson(path)) return references;
+    try {
+        const DataNode content = DataNode::parse(bytes, path);
+        const std::optional<DataNode> objects =
+            isScene(path) && content.isObject() ? content.find("objects") : std::nullopt;
+        if (objects && objects->isArray()) {
+            for (const DataNode& object : objects->items()) collectObjectReferences(object, "", references);
+        } else if (extensionOf(path) == kTemplateExtension) {
+            collectObjectReferences(content, "", references);
+        } else {
+            collectReferences(content, references);
+        }
+    } catch (const Error& error) {
+        faults.add("{}", error.what());
+    }
+    return references;
+}
+
 void checkBuiltIn(const FileSet& builtIn, Faults& faults) {
     std::map<std::string, std::string> scenes;
     for (const auto& [path, bytes] : builtIn) {
-        for (const std::string& reference : referencesOf(path, bytes, faults))
-            if (!builtIn.contains(reference)) faults.add("{}: refers to {}, which is not built in", path, reference);
+        for (const auto& [reference, place] : referencesOf(path, bytes, faults))
+            if (!builtIn.contains(reference))
+                faults.add("{}", place.describe(fmt::format("refers to {}, which is not built in", reference)));
         if (!isScene(path)) continue;
         if (const auto [first, isNew] = scenes.emplace(lowerCased(assetNameOf(path)), path); !isNew)
             faults.add("{} and {}: two built-in scenes with one name", first->second, path);
@@ -86,11 +121,11 @@ BundlePlans planAssetBundles(const FileSet& assets, const FileSet& builtIn, Faul
         checkNames(name, plan.files, faults);
         std::set<std::string> needed;
         for (const auto& [path, bytes] : plan.files) {
-            for (const std::string& reference : referencesOf(path, bytes, faults)) {
+            for (const auto& [reference, place] : referencesOf(path, bytes, faults)) {
                 if (assets.contains(reference))
                     needed.insert(bundleNameOf(reference));
                 else if (!builtIn.contains(reference))
-                    faults.add("{}: refers to {}, which does not exist", path, reference);
+                    faults.add("{}", place.describe(fmt::format("refers to {}, which does not exist", reference)));
             }
         }
         needed.erase(name);

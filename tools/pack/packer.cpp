@@ -11,6 +11,7 @@
 #include "engine/core/files.h"
 #include "engine/core/md5.h"
 #include "engine/core/text.h"
+#include "engine/scene/data_node.h"
 #include "framework/config/app_const.h"
 #include "pack/script_bundles.h"
 
@@ -110,8 +111,11 @@ private:
 void addSettings(Package& package, const fs::path& content, Faults& faults) {
     if (!Files::isFile(content / kSettingsFile)) return;
     std::string bytes = Files::read(content / kSettingsFile);
-    if (!nlohmann::json::parse(bytes, nullptr, false, true).is_object())
-        faults.add("{}: not a JSON object", kSettingsFile);
+    try {
+        if (!DataNode::parse(bytes, kSettingsFile).isObject()) faults.add("{}: not a JSON object", kSettingsFile);
+    } catch (const Error& error) {
+        faults.add("{}", error.what());
+    }
     package.add(kSettingsFile, std::move(bytes));
 }
 

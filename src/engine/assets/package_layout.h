@@ -11,6 +11,7 @@ namespace Engine::PackageLayout {
 inline constexpr std::string_view kAssetsFolder = "assets/";
 inline constexpr std::string_view kBuiltInFolder = "builtin/";
 inline constexpr std::string_view kSceneExtension = ".scene";
+inline constexpr std::string_view kTemplateExtension = ".prefab";
 
 inline constexpr const char* kBuiltInBundle = "builtin.pelorax";
 inline constexpr const char* kSettingsFile = "settings.json";

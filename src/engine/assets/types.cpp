@@ -3,6 +3,7 @@
 #include "engine/assets/asset_formats.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/bundle_manifest.h"
+#include "engine/assets/package_layout.h"
 #include "engine/assets/raw_assets.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/object_template.h"
@@ -38,7 +39,7 @@ void registerAssetTypes() {
     Types::add<BundleManifest, Asset>("BundleManifest");
 
     AssetFormats::addJson<BundleManifest>(BundleManifest::kExtension);
-    AssetFormats::addJson<ObjectTemplate>(".prefab",
+    AssetFormats::addJson<ObjectTemplate>(std::string(PackageLayout::kTemplateExtension),
                                           [](const DataNode& data) { return makeAsset<ObjectTemplate>(data); });
     AssetFormats::addJson<Asset>(".asset", readParameters);
 

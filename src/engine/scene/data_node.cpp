@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,17 +27,82 @@ struct ContentError : Error {
     using Error::Error;
 };
 
+/// Where the parser stands, kept only to name the place of a key that stands twice.
+class ParsePlace {
+public:
+    void enter(bool isArray) {
+        step();
+        open_.push_back({isArray});
+    }
+    void leave() { open_.pop_back(); }
+    void step() {
+        if (!open_.empty() && open_.back().isArray) ++open_.back().index;
+    }
+
+    /// False when the key stands twice in the object being read.
+    bool addKey(const std::string& key) {
+        open_.back().key = key;
+        return open_.back().keys.insert(key).second;
+    }
+
+    /// The object being read, named as `DataNode` names places.
+    std::string innermost() const {
+        std::string place;
+        for (auto container = open_.begin(); container + 1 < open_.end(); ++container) {
+            if (container->isArray)
+                place += fmt::format("[{}]", container->index);
+            else
+                place += (place.empty() ? "" : ".") + container->key;
+        }
+        return place;
+    }
+
+private:
+    struct Container {
+        bool isArray = false;
+        std::int64_t index = -1;
+        std::string key;
+        std::set<std::string> keys;
+    };
+    std::vector<Container> open_;
+};
+
 Json parseStrictly(std::string_view text) {
-    std::vector<std::set<std::string>> openObjects;
-    const auto check = [&openObjects](int depth, Json::parse_event_t event, const Json& value) {
+    ParsePlace place;
+    const auto check = [&place](int depth, Json::parse_event_t event, const Json& value) {
+        using Event = Json::parse_event_t;
         if (depth > kDeepestNesting) throw Error("nested deeper than {} levels", kDeepestNesting);
-        if (event == Json::parse_event_t::object_start) openObjects.emplace_back();
-        if (event == Json::parse_event_t::object_end) openObjects.pop_back();
-        if (event == Json::parse_event_t::key && !openObjects.back().insert(value.get<std::string>()).second)
-            throw Error("the key {} stands twice in one object", value.dump());
+        if (event == Event::object_start || event == Event::array_start) place.enter(event == Event::array_start);
+        if (event == Event::object_end || event == Event::array_end) place.leave();
+        if (event == Event::value) place.step();
+        if (event == Event::key && !place.addKey(value.get<std::string>())) {
+            const std::string where = place.innermost();
+            throw Error("{}{}the key {} stands twice in one object", where, where.empty() ? "" : ": ", value.dump());
+        }
         return true;
     };
     return Json::parse(text, check, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+}
+
+/// The library's own words, without its prefix of the exception's name.
+std::string_view detailOf(const nlohmann::json::exception& error) {
+    const std::string_view what = error.what();
+    const std::size_t nameEnd = what.find("] ");
+    return nameEnd == what.npos ? what : what.substr(nameEnd + 2);
+}
+
+/// "FILE:LINE:COLUMN: what is wrong", as compilers write it, so that editors can jump there.
+std::string describeSyntaxError(const nlohmann::json::parse_error& error, std::string_view text,
+                                std::string_view fileName) {
+    // The library counts the byte it stopped at from 1, and may stop one past the end.
+    const std::size_t stop = std::min<std::size_t>(error.byte == 0 ? 0 : error.byte - 1, text.size());
+    const std::string_view before = text.substr(0, stop);
+    const std::size_t lineStart = before.rfind('\n') == before.npos ? 0 : before.rfind('\n') + 1;
+    const auto line = std::ranges::count(before, '\n') + 1;
+    std::string_view detail = detailOf(error);
+    // Drop "parse error at line 1, column 5: ", which names the place less exactly than the byte does.
+    if (const std::size_t placeEnd = detail.find(": "); placeEnd != detail.npos) detail.remove_prefix(placeEnd + 2);
+    return fmt::format("{}:{}:{}: {}", fileName, line, stop - lineStart + 1, detail);
 }
 
 }  // namespace
@@ -50,8 +117,12 @@ DataNode DataNode::parse(std::string_view text, std::string fileName, std::share
     auto document = std::make_shared<Document>();
     try {
         document->root = parseStrictly(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw ContentError(describeSyntaxError(error, text, fileName));
+    } catch (const nlohmann::json::exception& error) {
+        throw ContentError("{}: malformed JSON: {}", fileName, detailOf(error));
     } catch (const std::exception& error) {
-        throw ContentError("{}: malformed JSON: {}", fileName, error.what());
+        throw ContentError("{}: {}", fileName, error.what());
     }
     document->fileName = std::move(fileName);
     document->assets = std::move(assets);
@@ -202,8 +273,12 @@ const std::string& DataNode::fileName() const {
     return document_->fileName;
 }
 
+std::string DataNode::describe(std::string_view problem) const {
+    return fmt::format("{}: {}{}{}", fileName(), place_, place_.empty() ? "" : ": ", problem);
+}
+
 void DataNode::fail(std::string_view problem) const {
-    throw ContentError("{}: {}{}{}", fileName(), place_, place_.empty() ? "" : ": ", problem);
+    throw ContentError(describe(problem));
 }
 
 void DataNode::blame(const std::function<void()>& work) const {

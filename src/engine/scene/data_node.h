@@ -71,6 +71,8 @@ public:
 
     const std::string& fileName() const;
 
+    /// "file: place: problem", as `fail` throws it.
+    std::string describe(std::string_view problem) const;
     [[noreturn]] void fail(std::string_view problem) const;
 
     /// Runs `work`; an error from it that names no place in a file gets this one.

@@ -86,8 +86,9 @@ TEST_F(Content, ErrorsNameThePlaceAndLeaveTheOldScene) {
         {R"({"Marker": {"mood": "Sad"}})", R"(mood: "Sad" is not one of Calm, Wild)"},
         {R"({"Marker": {"links": [{"to": "../X"}]}})", R"(links[0].to: there is no object "../X")"},
         {R"({"Marker": {"links": [{"weight": 3000000000}]}})", "weight: 3000000000 is not in"},
-        {R"({"Marker": {}, "Marker": {}})", R"("Marker" stands twice)"},
-        {R"({"Marker": )", "test.scene: malformed JSON"},
+        {R"({"Marker": {}, "Marker": {}})",
+         R"(test.scene: objects[0].children[0].components: the key "Marker" stands)"},
+        {"{\"Marker\":\n}", "test.scene:2:1: syntax error while parsing value - unexpected '}'"},
         {std::string(100000, '['), "nested deeper"},
     };
     for (const auto& each : cases) {
