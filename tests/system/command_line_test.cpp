@@ -71,6 +71,15 @@ TEST(CommandLine, AFolderThatIsNoPackageIsAFailedLaunch) {
     EXPECT_THAT(run.err, HasSubstr("\"start\""));
 }
 
+TEST(CommandLine, WithoutADisplayAWindowIsRefusedInOneLine) {
+    SmallGame game;
+    const Outcome run = Process(buildPath("pemarin"), {"--package", game.package(), "--data", game.data.path()},
+                                {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR="})
+                            .wait();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "pemarin: Cannot open a window: there is no display. Use --headless to run without one\n");
+}
+
 TEST(CommandLine, TheFrameLimitAndATerminationSignalBothEndTheGameInOrder) {
     SmallGame game;
     game.script(R"(

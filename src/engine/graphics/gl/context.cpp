@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/error.h"
@@ -20,13 +21,35 @@ bool fellBackOnBlindDriver() {
     return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+/// By the Wayland client library's own rule. Failing, it says so on standard error, before SDL tries the next driver.
+bool waylandCanConnect() {
+    const auto isAbsolute = [](const char* variable) {
+        const char* path = SDL_getenv(variable);
+        return path && path[0] == '/';
+    };
+    return SDL_getenv("WAYLAND_SOCKET") || isAbsolute("XDG_RUNTIME_DIR") || isAbsolute("WAYLAND_DISPLAY");
+}
+
+/// Every driver but Wayland's, in SDL's order.
+std::string driversButWayland() {
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const std::string_view driver = SDL_GetVideoDriver(index);
+        if (driver != "wayland") drivers.append(drivers.empty() ? "" : ",").append(driver);
+    }
+    return drivers;
+}
+
 }  // namespace
 
 Context::Video::Video(Kind kind) {
     // The application handles signals itself, with or without a window.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (kind == Kind::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (kind == Kind::Offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else if (!waylandCanConnect())
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driversButWayland().c_str());  // the user's SDL_VIDEODRIVER still wins
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) fail(kind, SDL_GetError());
