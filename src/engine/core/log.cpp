@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include "engine/core/error.h"
@@ -18,6 +19,8 @@ struct State {
     std::atomic<bool> verbose = false;
     std::mutex pendingLock;
     std::vector<LogLine> pending;
+    std::mutex printedLock;
+    std::set<std::string> printedExceptions;  // each with its stack trace
 };
 
 State& state() {
@@ -36,6 +39,12 @@ void print(LogType type, std::string_view text, std::string_view stackTrace) {
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
+/// One in a per-frame callback recurs every frame. Standard error shows it once; the listeners hear it each time.
+bool isNewException(std::string_view text, std::string_view stackTrace) {
+    const std::scoped_lock lock(state().printedLock);
+    return state().printedExceptions.insert(fmt::format("{}\n{}", text, stackTrace)).second;
+}
+
 void deliver(const LogLine& line) {
     state().delivering = true;
     try {
@@ -50,7 +59,9 @@ void deliver(const LogLine& line) {
 }  // namespace
 
 void write(LogType type, std::string_view text, std::string_view stackTrace) {
-    if (type != LogType::Log || state().verbose) print(type, text, stackTrace);
+    const bool shown =
+        type == LogType::Exception ? isNewException(text, stackTrace) : type != LogType::Log || state().verbose;
+    if (shown) print(type, text, stackTrace);
 
     LogLine line{type, std::string(text), std::string(stackTrace)};
     if (onMainThread() && !state().delivering) return deliver(line);

@@ -48,7 +48,8 @@ bool guarded(Callback&& callback) {
 /// Raised at once for the main thread's lines, and at the next frame for those of other threads and of listeners.
 Event<const LogLine&>& lineWritten();
 
-/// Info lines reach standard error only when verbose; the other types always do.
+/// Info lines reach standard error only when verbose; the other types always do, except an exception that has been
+/// printed before with the same stack trace.
 void setVerbose(bool verbose);
 
 /// Hands the waiting lines to the listeners. The frame loop calls it.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/clock.h"
+#include "engine/core/error.h"
 #include "engine/core/files.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
@@ -97,6 +98,15 @@ TEST(Log, ListenersHearEveryLineOnTheMainThreadAndNeverReenter) {
     EXPECT_THAT(log.lines, ElementsAre("first"));
     runFrames();
     EXPECT_THAT(log.lines, ElementsAre("first", "echo", "background"));
+}
+
+TEST(Log, StandardErrorShowsARecurringExceptionOnceAndTheListenersEachTime) {
+    const LogCapture log;
+    testing::internal::CaptureStderr();
+    for (const char* text : {"offside", "offside", "handball", "offside"}) Log::exception(Error(text));
+    Log::error("offside");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[Exception] offside\n[Exception] handball\n[Error] offside\n");
+    EXPECT_EQ(log.errors.size(), 5u);
 }
 
 TEST(Files, FailuresNameThePath) {
