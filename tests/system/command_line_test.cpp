@@ -71,6 +71,17 @@ TEST(CommandLine, AFolderThatIsNoPackageIsAFailedLaunch) {
     EXPECT_THAT(run.err, HasSubstr("\"start\""));
 }
 
+TEST(CommandLine, WithoutAWindowAScriptThatWaitsForASceneThatNeverComesEndsTheRun) {
+    SmallGame game;
+    game.script("function OnReady() LuaHelper.GetResManager():LoadLevelAdd('nosuch', Game, print) end");
+    const Outcome run = game.run();
+    EXPECT_EQ(run.status, 1) << run;
+    EXPECT_EQ(run.out, "");
+    EXPECT_THAT(run.err,
+                HasSubstr("[Error] OnLoadLevel--->>>scene/nosuch.pelorax\nLoadLevelAdd(\"nosuch\"): the scene "
+                          "could not be loaded, and nothing is called back; a run without a window ends here\n"));
+}
+
 TEST(CommandLine, WithoutADisplayAWindowIsRefusedInOneLine) {
     SmallGame game;
     const Outcome run = Process(buildPath("pemarin"), {"--package", game.package(), "--data", game.data.path()},

@@ -4,8 +4,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
+
+#include <fmt/core.h>
 
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
@@ -102,6 +106,12 @@ int run(std::optional<std::int64_t> frameLimit) {
 void quit(int status) {
     state().quitting = true;
     if (state().status == 0) state().status = status;
+}
+
+void quitIfHeadless(std::string_view reason) {
+    if (!host().headless) return;
+    fmt::print(stderr, "{}\n", reason);
+    quit(EXIT_FAILURE);
 }
 
 bool isQuitting() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/event.h"
 
@@ -44,6 +45,10 @@ int run(std::optional<std::int64_t> frameLimit = std::nullopt);
 /// The running frame is finished first. The first status that is not 0 holds.
 void quit(int status = 0);
 bool isQuitting();
+
+/// For what leaves the run waiting for ever, such as a scene that never comes. Without a window nobody could step in,
+/// so the reason goes to standard error and the run ends with status 1; a window stays open for the player.
+void quitIfHeadless(std::string_view reason);
 
 /// Tells the components; frames then stand still unless the game runs in the background.
 void setPaused(bool paused);

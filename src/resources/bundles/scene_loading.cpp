@@ -2,6 +2,7 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/core/log.h"
+#include "engine/scene/application.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "framework/config/app_const.h"
@@ -14,8 +15,14 @@ Routine ResourceManager::LoadLevelSync(std::string sceneName) {
 }
 
 void ResourceManager::LoadLevelAdd(const std::string& sceneName, const LuaVariant& luaObj, const LuaFunction& func) {
-    startRoutine(OnLoadLevel(sceneName, [luaObj, func](bool loaded) {
-        if (loaded && func) func.call(luaObj, SceneObject::find("Root"));
+    startRoutine(OnLoadLevel(sceneName, [sceneName, luaObj, func](bool loaded) {
+        // The scripts never hear of it, and would wait for ever.
+        if (!loaded)
+            return Application::quitIfHeadless(
+                fmt::format("LoadLevelAdd(\"{}\"): the scene could not be loaded, and nothing is called back; a run "
+                            "without a window ends here",
+                            sceneName));
+        if (func) func.call(luaObj, SceneObject::find("Root"));
     }));
 }
 

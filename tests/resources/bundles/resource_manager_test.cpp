@@ -6,6 +6,7 @@
 
 #include "engine/assets/bundle_file.h"
 #include "engine/core/files.h"
+#include "engine/scene/application.h"
 #include "engine/scene/scene_object.h"
 #include "framework/config/app_const.h"
 #include "framework/util/paths.h"
@@ -182,6 +183,16 @@ TEST_F(Resources, LoadScenesAndPoolTemplatesForScripts) {
     EXPECT_EQ(lua.eval("seen, pools:Get('b').isActive"), "mineRoot, true");
     EXPECT_THAT(log.errors, ElementsAre("load assetbundle fail--->>>scene/nowhere.pelorax",
                                         "OnLoadLevel--->>>scene/nowhere.pelorax"));
+}
+
+TEST_F(Resources, ASceneThatNeverComesEndsOnlyARunWithoutAWindow) {
+    start();
+    for (const bool headless : {false, true}) {
+        Application::host().headless = headless;
+        lua.doString("res:LoadLevelAdd('Nowhere', {}, error)");
+        runFrames(10);
+        EXPECT_EQ(Application::isQuitting(), headless);
+    }
 }
 
 TEST_F(Resources, LoadPicturesFromBundlesAndTheWeb) {
