@@ -17,6 +17,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "framework/config/app_const.h"
 #include "framework/util/startup.h"
 
 namespace Tarvik {
@@ -43,6 +44,20 @@ Deployment configure(const CommandLine& options) {
     return deployment;
 }
 
+void loadStartScene(const std::string& package, const std::string& scene) {
+    try {
+        Scenes::load(scene);
+    } catch (const Error&) {
+        // The packer writes the file list last, so that a folder without one is not a package: perhaps a content
+        // folder.
+        if (Files::isFile(package + '/' + AppConst::FilesName)) throw;
+        throw Error(
+            "{} is not a package, for it has no {}. pemarin-pack turns a content folder into one: "
+            "pemarin-pack CONTENT PACKAGE, then pemarin --package PACKAGE",
+            package, AppConst::FilesName);
+    }
+}
+
 int play(const CommandLine& options, const Deployment& deployment) {
     std::filesystem::create_directories(options.data);
     for (const auto& [key, value] : options.preferences) Preferences::overrideForRun(key, value);
@@ -51,7 +66,7 @@ int play(const CommandLine& options, const Deployment& deployment) {
     registerAllTypes();
     const ScopeExit shutdown(&World::shutdown);
     if (!options.headless) Window::open(deployment.windowTitle);
-    Scenes::load(deployment.startScene);
+    loadStartScene(options.package, deployment.startScene);
 
     const int status = Application::run(options.frames);
     if (!options.screenshot.empty()) Window::saveScreenshot(options.screenshot);

@@ -66,9 +66,15 @@ TEST(CommandLine, OptionsGoBeforeTheSettingsFileAndPreferencesLastOneRun) {
 TEST(CommandLine, AFolderThatIsNoPackageIsAFailedLaunch) {
     SmallGame game;
     const TempFolder empty;
-    const Outcome run = game.run({"--package", empty.path()});
-    EXPECT_EQ(run.status, 1) << run;
-    EXPECT_THAT(run.err, HasSubstr("\"start\""));
+    for (const std::string& folder : {empty.path(), sourcePath("sample")}) {
+        const Outcome run = game.run({"--package", folder});
+        EXPECT_EQ(run.status, 1) << run;
+        EXPECT_EQ(run.err, "pemarin: " + folder +
+                               " is not a package, for it has no files.txt. pemarin-pack turns a content folder into "
+                               "one: pemarin-pack CONTENT PACKAGE, then pemarin --package PACKAGE\n");
+    }
+    Engine::Files::write(game.package() + "/settings.json", R"({"StartScene": "nosuch"})");
+    EXPECT_THAT(game.run().err, HasSubstr("the scene \"nosuch\" is neither built in nor in an open bundle"));
 }
 
 TEST(CommandLine, WithoutAWindowAScriptThatWaitsForASceneThatNeverComesEndsTheRun) {
