@@ -1,6 +1,7 @@
 // The sample's match: what the pitch shows is what the script decided.
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -155,6 +156,45 @@ TEST_F(BareScripts, GetTheDecidedGoalsEvenWhenEveryMoveLosesItsBall) {
         end)lua");
     expectShownAsDecided(run);
     EXPECT_THAT(run.out, HasSubstr("free kick"));
+}
+
+TEST(SampleMatch, ABrokenCopyEndsARunWithoutAWindowWithOneAndSaysWhy) {
+    const struct {
+        const char* file;
+        const char* from;  // all of the file when null, which is then removed
+        const char* to;
+        const char* said;
+    } cases[] = {
+        {"assets/trees.bundle/shots/goal.tree", R"({"Wait": {"seconds": 2}}]}})",
+         R"({"Wait": {"seconds": 2}}, "Idle"]}})",
+         "The match has stood still for 60 seconds in round 2 of 10, group 2 of 2, whose tree is \"foul\" (8 of the "
+         "scene's KeymovementGroupBehaviorList)\n"},
+        {"assets/scene/match.scene", "finish/one_two.tree\",\n      \"assets/trees.bundle/build_up/passing",
+         "build_up/passing.tree\",\n      \"assets/trees.bundle/finish/one_two",
+         "The pitch showed Harbour 2-0 Foundry (Harbour, Harbour), but the server decided Harbour 1-1 Foundry "
+         "(Harbour, Foundry)\n"},
+        {"assets/scene/match.scene", ",\n      \"assets/trees.bundle/finish/foul.tree\"", "",
+         "There is no group tree 8 among the 8 of KeymovementGroupBehaviorList; the group is skipped\n"},
+        {"assets/scene/match.scene", nullptr, nullptr, "LoadLevelAdd(\"match\"): the scene could not be loaded"},
+    };
+    for (const auto& [file, from, to, said] : cases) {
+        SCOPED_TRACE(said);
+        SmallGame game;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(sourcePath("sample")))
+            if (entry.is_regular_file())
+                game.write(entry.path().lexically_relative(sourcePath("sample")).string(), Files::read(entry.path()));
+        std::string text = Files::read(sourcePath("sample/") + file);
+        if (from) {
+            ASSERT_NE(text.find(from), std::string::npos);
+            game.write(file, text.replace(text.find(from), std::strlen(from), to));
+        } else {
+            game.remove(file);
+        }
+
+        const Outcome run = game.run();
+        EXPECT_EQ(run.status, 1) << run;
+        EXPECT_THAT(run.err, HasSubstr(said));
+    }
 }
 
 /// As the scoreboard writes it. The scene lists its finishing trees at the even positions.

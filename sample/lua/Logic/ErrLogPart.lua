@@ -3,10 +3,20 @@ local Router = require("Logic.Router")
 
 ErrLogPart = {}
 
-local EXCEPTION = 4
+-- Without a window nobody could leave a screen whose script has broken, nor tell that a match went wrong: such a run
+-- ends with status 1 at the first error or exception.
+local function endRunWithoutWindow()
+    if Engine.Application.headless then Engine.Application.quit(1) end
+end
 
 function ErrLogPart.OnHandleLog(text, stackTrace, logType)
     Router.Dispatch("OnHandleLog", text, stackTrace, logType)
-    -- Without a window, nobody could leave a screen whose script has broken.
-    if logType == EXCEPTION and Engine.Application.headless then Engine.Application.quit(1) end
+    endRunWithoutWindow()
+end
+
+-- For what the scripts find wrong themselves. The log capture passes errors on once a second, when the run may
+-- already have ended.
+function ErrLogPart.Fail(text)
+    Tarvik.Util.LogError(text)
+    endRunWithoutWindow()
 end

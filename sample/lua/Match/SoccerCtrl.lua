@@ -2,14 +2,33 @@
 local Commentary = require("Match.Commentary")
 local Kit = require("UI.Kit")
 local Overlay = require("Match.Overlay")
+local Plays = require("Match.Plays")
 
 SoccerCtrl = {}
 
 local ARROW_TOP, ARROW_BOTTOM = 700, -680 -- from the middle of the screen: clear of the score and the comments
 local BANNER_ASIDE = 520 -- away from the goal that the ball is in
+-- Of game time. The sample's groups take 17 seconds at most, from one start tree to the next; a match that has said
+-- nothing for this long waits on a node that never ends.
+local STUCK_SECONDS = 60
 
 local script, overlay, onExit
 local goals, announcedRound, hideAt
+local group, lastHeard -- the group announced last, {round =, index =}; when the pitch last had something to say
+
+local function heard()
+    lastHeard = Engine.Time.now
+end
+
+local function whereStuck()
+    if not group then return "before its first group" end
+    local round = script.Templates[group.round]
+    local index = math.min(group.index, #round.KeyMovementGroups)
+    local tree = round.KeyMovementGroups[index].BehaviorTree
+    local name = Plays[tree] and ('"' .. Plays[tree].name .. '"') or "unknown"
+    return ("in round %d of %d, group %d of %d, whose tree is %s (%d of the scene's KeymovementGroupBehaviorList)")
+        :format(group.round, #script.Templates, index, #round.KeyMovementGroups, name, tree)
+end
 
 local function report(time, text)
     print(("%2d' %s"):format(math.floor(time / 60) + 1, text))
@@ -29,6 +48,8 @@ end
 function SoccerCtrl.Open(matchScript, handlers)
     script, overlay, onExit = matchScript, Overlay.New(handlers.onBack), handlers.onExit
     goals, announcedRound, hideAt = {}, nil, {}
+    group = nil
+    heard()
 
     Engine.Canvas.updateAll() -- the arrow's frame is measured now
     local pitch = SoccerPitch.current
@@ -45,7 +66,7 @@ end
 
 function SoccerCtrl.Close()
     if overlay then Kit.Destroy(overlay.canvas) end
-    script, overlay, onExit = nil, nil, nil
+    script, overlay, onExit, lastHeard = nil, nil, nil, nil
 end
 
 function SoccerCtrl.OnFrame()
@@ -55,9 +76,14 @@ function SoccerCtrl.OnFrame()
             hideAt[component] = nil
         end
     end
+    if lastHeard and Engine.Time.now - lastHeard > STUCK_SECONDS then
+        lastHeard = nil -- said once
+        ErrLogPart.Fail(("The match has stood still for %d seconds %s"):format(STUCK_SECONDS, whereStuck()))
+    end
 end
 
 function SoccerCtrl.AddScore(isMyself)
+    heard()
     table.insert(goals, isMyself)
     overlay.score.text = ("%d - %d"):format(Commentary.Score(goals))
     overlay.scorer.text = Commentary.TEAMS[isMyself]
@@ -71,8 +97,10 @@ end
 
 -- The start tree asks before every group; only a round's first is announced.
 function SoccerCtrl.AddAdmissionComment(time, _, duration)
+    heard()
     overlay.pointers.sceneObject:setActive(true)
     local round = Commentary.RoundAt(script, time)
+    group = {round = round, index = group and group.round == round and group.index + 1 or 1}
     if round == announcedRound then return end
     announcedRound = round
 
@@ -82,6 +110,7 @@ function SoccerCtrl.AddAdmissionComment(time, _, duration)
 end
 
 function SoccerCtrl.AddScreenComment(time, commentType, ...)
+    heard()
     local line = Commentary.Line(script, commentType, ...)
     report(time, line)
     overlay.commentText.text = line
@@ -90,6 +119,7 @@ end
 
 function SoccerCtrl.AddComment(_, commentType, index1, index2, isAttacker1, isAttacker2, isTrivial1, isTrivial2, goaled,
                                duration, blinkFrequency)
+    heard()
     if goaled then
         showFor(duration, overlay.goalBanner)
         SoccerPitch.current:FlashGoal(overlay.goalBanner, 1 / blinkFrequency, duration / 2)

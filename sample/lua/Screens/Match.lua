@@ -37,7 +37,7 @@ local function finish(script, goals)
     local shown, decided = Commentary.Result(goals), Commentary.Result(MatchScript.Goals(script))
     print("Shown:   " .. shown)
     print("Decided: " .. decided)
-    if shown ~= decided then Util.LogError("The pitch showed " .. shown .. ", but the server decided " .. decided) end
+    if shown ~= decided then ErrLogPart.Fail("The pitch showed " .. shown .. ", but the server decided " .. decided) end
     Router.Finish()
 end
 
