@@ -73,6 +73,16 @@ std::variant<CommandLine, int> CommandLine::parse(int argc, const char* const* a
     app.add_option("--screenshot", line.screenshot, "Write the last frame as a PNG")->type_name("FILE");
     app.add_flag("--verbose", line.verbose, "Write info lines to standard error too");
 
+    app.footer(R"(How a run ends:
+  0  The scripts quit, the window was closed, a termination signal came, or --frames ran out.
+  1  The launch failed: its message box waits in the window, or is printed without one. Or the program
+     could not go on, and says why: no display for a window, a folder that is no package, a screenshot
+     that cannot be written. Or, without a window, LoadLevelAdd could not load a scene. Or the sample's
+     scripts, without a window, met an error or exception: a script's own, a match that showed another
+     score than the server decided, or one that has stood still for a minute.
+  2  Bad usage: an unknown option, a wrong value or a faulty settings file.
+Another game's script exception is logged, and the game goes on unless its scripts quit.)");
+
     app.option_defaults()->take_all();
     addAssignments(app, "--set", "NAME=VALUE", line.settings, "Override a deployment setting or an AppConst field");
     addAssignments(app, "--pref", "KEY=VALUE", line.preferences, "A stored preference's text, for this run only");
