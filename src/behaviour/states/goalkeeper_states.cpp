@@ -132,7 +132,7 @@ void PutBallBackInPlay::Enter(GoalKeeper& keeper) {
 void PutBallBackInPlay::Execute(GoalKeeper& keeper) {
     const TeamBase& team = keeper.team();
     const bool facesOwnGoal = dot(team.homeGoal().forward(), keeper.Forward()) < 0.0f;
-    if (facesOwnGoal && keeper.RotateForwardToFacePosition(team.opponentGoal().groundCenter()) != 0.0f) return;
+    if (facesOwnGoal && keeper.RotateForwardToFacePosition(keeper.attackedGoal()) != 0.0f) return;
 
     keeper.steering().ArriveOff();
     if (!keeper.ReadyForNextAction()) return;

@@ -91,7 +91,7 @@ struct RunToGoalAction : AimedRunAction {
         fields.add("automatic", &RunToGoalAction::automatic).add("distance", &RunToGoalAction::distance);
     }
 
-    virtual Vector3 target(const FieldPlayer& player) const { return goalOf(player); }
+    virtual Vector3 target(const FieldPlayer& player) const { return player.attackedGoal(); }
 
     void Start(FieldPlayer& player) override {
         const Vector3 point = target(player);
@@ -113,7 +113,7 @@ struct RunToTargetAction final : RunToGoalAction {
     }
 
     Vector3 target(const FieldPlayer& player) const override {
-        return regionIndex < 0 ? goalOf(player) : destination(regionIndex);
+        return regionIndex < 0 ? player.attackedGoal() : destination(regionIndex);
     }
 };
 

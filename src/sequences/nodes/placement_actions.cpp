@@ -90,7 +90,7 @@ struct MatchPlacementAction : PlacementAction {
         sendOrder(player, SoccerMessage::Wait);
         const Vector3 position = place();
         Vector3 facing = player.Ball().groundPosition() - position;
-        if (sqrLength(facing) <= kOnTheBall) facing = player.team().opponentGoal().groundCenter() - position;
+        if (sqrLength(facing) <= kOnTheBall) facing = player.attackedGoal() - position;
         player.SetForward(normalized(facing));
         player.setPosition(position);
     }

@@ -44,11 +44,7 @@ Vector3 PlayerNode::regionCenter(std::int32_t regionIndex) const {
 }
 
 Vector3 PlayerNode::regionOrGoal(std::int32_t regionIndex, const PlayerBase& player) const {
-    return regionIndex < 0 ? goalOf(player) : regionCenter(regionIndex);
-}
-
-Vector3 PlayerNode::goalOf(const PlayerBase& player) {
-    return player.team().opponentGoal().groundCenter();
+    return regionIndex < 0 ? player.attackedGoal() : regionCenter(regionIndex);
 }
 
 }  // namespace Tarvik

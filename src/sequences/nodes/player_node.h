@@ -35,7 +35,6 @@ protected:
     Vector3 regionCenter(std::int32_t regionIndex) const;
     /// The goal that he attacks when `regionIndex` is below 0.
     Vector3 regionOrGoal(std::int32_t regionIndex, const PlayerBase& player) const;
-    static Vector3 goalOf(const PlayerBase& player);
 
 private:
     bool trainingOnly_ = false;
