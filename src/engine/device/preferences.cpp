@@ -5,52 +5,19 @@
 #include <utility>
 #include <variant>
 
-#include <utf8.h>
-#include <nlohmann/json.hpp>
-
 #include "engine/core/error.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/device/preferences_file.h"
 #include "engine/scene/application.h"
 #include "engine/scene/world.h"
 
 namespace Engine::Preferences {
 namespace {
 
-using nlohmann::json;
-using Value = std::variant<std::string, std::int32_t>;
-using Values = std::map<std::string, Value>;
-
-// Scripts store any bytes, but a JSON string holds only UTF-8; other texts are written as arrays of their bytes.
-json textToJson(const std::string& text) {
-    if (utf8::is_valid(text.begin(), text.end())) return text;
-    return std::vector<std::uint8_t>(text.begin(), text.end());
-}
-
-std::string textFromJson(const json& text) {
-    if (!text.is_array()) return text.get<std::string>();
-    const auto bytes = text.get<std::vector<std::uint8_t>>();
-    return {bytes.begin(), bytes.end()};
-}
-
-/// An array of [key, value] pairs, one to a line.
-std::string serialize(const Values& values) {
-    std::string lines;
-    for (const auto& [key, value] : values) {
-        const auto* text = std::get_if<std::string>(&value);
-        lines += lines.empty() ? "\n" : ",\n";
-        lines += json::array({textToJson(key), text ? textToJson(*text) : json(std::get<std::int32_t>(value))}).dump();
-    }
-    return '[' + lines + "\n]\n";
-}
-
-Values deserialize(const std::string& file) {
-    Values values;
-    for (const auto& [key, value] : json::parse(file).get<std::vector<std::pair<json, json>>>())
-        values[textFromJson(key)] = value.is_number_integer() ? Value(value.get<std::int32_t>()) : textFromJson(value);
-    return values;
-}
+using PreferencesFile::Value;
+using PreferencesFile::Values;
 
 class Store {
 public:
@@ -58,7 +25,7 @@ public:
         World::atShutdown([] { Log::guarded(Preferences::save); });
         Application::pauseChanged().subscribe([](bool) { Log::guarded(Preferences::save); }).detach();
         try {
-            if (Files::isFile(path_)) values_ = deserialize(Files::read(path_));
+            if (Files::isFile(path_)) values_ = PreferencesFile::read(Files::read(path_));
         } catch (const std::exception& error) {
             Log::error(fmt::format("{} is damaged and counts as empty: {}", path_, error.what()));
         }
@@ -76,7 +43,7 @@ public:
         saveIsDue_ = false;
         if (!changed_ || folder_.empty()) return;
         std::filesystem::create_directories(folder_);
-        Files::replaceAtomically(path_, serialize(values_));
+        Files::replaceAtomically(path_, PreferencesFile::write(values_));
         changed_ = false;
     }
 

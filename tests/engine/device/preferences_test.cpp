@@ -1,6 +1,8 @@
 #include "engine/device/preferences.h"
+#include "engine/device/preferences_file.h"
 
 #include <filesystem>
+#include <limits>
 
 #include <gmock/gmock.h>
 
@@ -49,6 +51,30 @@ TEST(Preferences, WhatCouldNotBeSavedIsSavedNextTime) {
     std::filesystem::remove(storePath());
     Preferences::save();
     EXPECT_EQ(Files::read(storePath()), "[\n[\"level\",4]\n]\n");
+}
+
+TEST(PreferencesFile, RefusesWhatItWouldMisreadAndNamesIt) {
+    const struct {
+        const char* file;
+        const char* error;
+    } cases[] = {
+        {R"([["level", 3000000000]])", "3000000000 does not fit 32 bits"},
+        {R"([["level", -2147483649]])", "-2147483649 does not fit 32 bits"},
+        {R"([["old", [255, 256]]])", "256 is no byte"},
+        {R"([["old", [-1]]])", "-1 is no byte"},
+        {R"([["speed", 1.5]])", "1.5 is neither a text nor the bytes of one"},
+        {R"([[7, "x"]])", "7 is neither a text nor the bytes of one"},
+        {R"([["a", [[[[]]]]]])", "an array is no byte"},
+        {R"([["a", 1, 2]])", "an array is no pair of a key and a value"},
+        {R"({"a": 1})", "not a JSON array"},
+        {R"([["a", 1])", "not a JSON array"},
+    };
+    for (const auto& [file, error] : cases)
+        EXPECT_THAT(errorOf([&] { PreferencesFile::read(file); }), testing::HasSubstr(error)) << file;
+
+    EXPECT_EQ(PreferencesFile::read(R"([["level", -2147483648], ["old", [255, 0]]])"),
+              (PreferencesFile::Values{{"level", std::numeric_limits<std::int32_t>::min()},
+                                       {"old", std::string("\xFF\0", 2)}}));
 }
 
 }  // namespace
