@@ -1,14 +1,23 @@
 // What servers send: the game server's stream, the configuration reply, file lists and chat texts.
 #include <filesystem>
+#include <string>
 
+#include "engine/core/files.h"
 #include "engine/scene/scene_object.h"
 #include "framework/config/app_const.h"
 #include "framework/config/language_table.h"
 #include "framework/launch/server_config.h"
+#include "framework/util/digest.h"
+#include "framework/util/paths.h"
+#include "framework/util/startup.h"
+#include "raw_http_server.h"
+#include "resources/files/file_tool.h"
+#include "resources/update/download_info.h"
 #include "resources/update/file_list.h"
 #include "seeds.h"
 #include "services/network/network_manager.h"
 #include "services/network/protocal.h"
+#include "support/frames.h"
 #include "support/game_server.h"
 #include "support/paths.h"
 #include "support/process.h"
@@ -37,6 +46,14 @@ constexpr char kHandlers[] = R"(
             id = "-9007199254740993", score = 7, form = -3, flags = 1, side = "AWAY", name = "Ann", crest = "\0\255",
             ready = true, odds = {0.5, 2}, parts = {{goals = 1}}, rates = {win = 0.5}, members = {[4] = {}}, replay = {}})
     end)";
+
+/// Wall-clock seconds that a loopback connection may take to open or to end; longer is a hang.
+constexpr double kSocketPatience = 10.0;
+
+/// Between the list's entry of a download and the replies, and between one reply and the next.
+constexpr std::string_view kReplySeparator = "\n%%\n";
+/// Wall-clock seconds that the download may take, when each request is answered at once.
+constexpr double kDownloadPatience = 30.0;
 
 constexpr char kEmojiTable[] =
     "Name\tKey\tFrames\tX\tY\tSize\nsmile\t[:smile]\t1\t0.25\t0.5\t0.125\n笑\t[:笑]\t1\t0\t0\t0.5\n";
@@ -72,6 +89,102 @@ void receiveStream(std::string_view stream) {
         NetworkManager::AddEvent(Protocal::ProtobuffMessage, payload, static_cast<std::int32_t>(payload.size()));
         runFrames();
     }
+}
+
+GameServer& gameServer() {
+    static GameServer server;
+    return server;
+}
+
+Inputs socketSeeds() {
+    Inputs seeds = streamSeeds();
+    gameServer().becomeTheGameServer();
+    // Longer than one read, so that a frame waits at the front for the next pass.
+    seeds.push_back(GameServer::message("Game.Json", GameServer::field("[\"" + std::string(9000, 'x') + "\"]")));
+    seeds.push_back(GameServer::frame("") + seeds.front());
+    return seeds;
+}
+
+/// Each input has a connection of its own, which the server ends once it has sent the input.
+void receiveOverSocket(std::string_view stream) {
+    GameServer& server = gameServer();
+    NetworkManager& manager = *NetworkManager::Instance;
+    const int before = server.connections();
+    manager.SendConnect();
+    require(waitUntil([&] { return server.connections() > before && server.hasClient(); }, kSocketPatience));
+    server.send(stream);
+    server.closeClient();
+    require(waitUntil([&] { return manager.IsNoConnect(); }, kSocketPatience));
+}
+
+std::vector<std::string_view> piecesOf(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t at = 0; (at = text.find(separator)) != text.npos; text.remove_prefix(at + separator.size()))
+        pieces.push_back(text.substr(0, at));
+    pieces.push_back(text);
+    return pieces;
+}
+
+RawHttpServer& updateServer() {
+    static RawHttpServer server;
+    return server;
+}
+
+std::string httpReply(std::string_view statusLine, std::string_view headers, std::string_view body) {
+    return fmt::format("HTTP/1.1 {}\r\nContent-Length: {}\r\n{}\r\n{}", statusLine, body.size(), headers, body);
+}
+
+Inputs downloadSeeds() {
+    const std::string body = "0123456789abcdef0123";  // 20 bytes
+    const std::string entry = fmt::format("a/b.txt|code|{}|{}", body.size(), Util::md5(body));
+    const std::string whole = httpReply("200 OK", "", body);
+    const std::string first = httpReply("206 Partial Content", "Content-Range: bytes 0-11/20\r\n", body.substr(0, 12));
+    const std::string rest = httpReply("206 Partial Content", "Content-Range: bytes 12-19/20\r\n", body.substr(12));
+    const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n14\r\n" + body + "\r\n0\r\n\r\n";
+    const std::string missing = httpReply("404 Not Found", "Connection: close\r\n", "gone");
+    const std::string moved = "HTTP/1.1 302 Found\r\nLocation: /2/a/b.txt\r\nContent-Length: 0\r\n\r\n";
+    const std::string shortOne = "HTTP/1.1 200 OK\r\nContent-Length: 900000000\r\n\r\n0123";
+
+    Inputs seeds;
+    for (const auto& replies : std::vector<Inputs>{{whole},
+                                                   {first, rest},
+                                                   {chunked},
+                                                   {missing, whole},
+                                                   {moved, whole},
+                                                   {shortOne, rest, whole},
+                                                   {first, missing, first, rest}}) {
+        std::string seed = entry;
+        for (const std::string& reply : replies) seed += std::string(kReplySeparator) + reply;
+        seeds.push_back(std::move(seed));
+    }
+    return seeds;
+}
+
+/// The entry of a file list, then the replies that its requests get in turn. A file that is accepted must be whole.
+void downloadFile(std::string_view input) {
+    const std::vector<std::string_view> pieces = piecesOf(input, kReplySeparator);
+    FileList list;
+    list.parse(pieces.front());
+    if (list.begin() == list.end()) return;
+    const ResourceData& entry = *list.begin();
+
+    RawHttpServer& server = updateServer();
+    const std::size_t replies = pieces.size() - 1;
+    server.answer(Inputs(pieces.begin() + 1, pieces.end()));
+    AppConst::UpdateUrlList = {server.url()};
+    Startup::m_Version_Web = "2";
+    Startup::m_LaunchError = false;
+    FileTool::DeleteDirectory(Util::DownloadPath(), true);
+
+    DownLoadInfo download(entry);
+    bool accepted = false;
+    // Once it has been accepted, a file is not checked again.
+    const auto settled = [&] { return accepted || (accepted = download.Check()) || server.requests() > replies; };
+    require(waitUntil(settled, kDownloadPatience));
+    if (!accepted) return;
+
+    const std::string path = Util::DownloadPath() + entry.mFileName;
+    require(FileTool::GetFileSize(path) == entry.mSize && Util::md5file(path) == entry.mMD5);
 }
 
 Inputs configSeeds() {
@@ -129,10 +242,9 @@ void showMarkup(std::string_view markup) {
 }  // namespace
 
 std::vector<Target> serverTargets() {
-    return {{"stream", streamSeeds, receiveStream},
-            {"config", configSeeds, receiveConfig},
-            {"lists", listSeeds, readLists},
-            {"emoji", markupSeeds, showMarkup}};
+    return {{"stream", streamSeeds, receiveStream},    {"socket", socketSeeds, receiveOverSocket},
+            {"download", downloadSeeds, downloadFile}, {"config", configSeeds, receiveConfig},
+            {"lists", listSeeds, readLists},           {"emoji", markupSeeds, showMarkup}};
 }
 
 }  // namespace Fuzz

@@ -26,6 +26,9 @@ struct Target {
 std::vector<Target> serverTargets();
 std::vector<Target> contentTargets();
 std::vector<Target> matchTargets();
+std::vector<Target> scriptTargets();
+std::vector<Target> deviceTargets();
+std::vector<Target> updateTargets();
 
 /// For a step that may be refused without ending the run.
 template <class Step>
