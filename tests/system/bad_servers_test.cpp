@@ -134,7 +134,7 @@ TEST_F(BadServer, TheThirtiethErrorEndsTheLaunch) {
     const std::pair<Handler, std::string> cases[] = {
         {answer(404), "HTTP status 404"},
         {answer(200), "the answer holds no bytes"},
-        {answer(200, bytes + "!"), "InfoSize(1200000) != downloadedBytes(1200001)"},
+        {answer(200, bytes + "!"), "The answer is longer than the 1200000 bytes that it may have"},
         {answer(200, std::string(bytes.size(), '?')), "md5Code NoEqual("},
     };
     for (const auto& [always, error] : cases) {

@@ -26,6 +26,10 @@ std::string hostsWithoutProxy() {
     return fmt::format("localhost,127.0.0.1,::1,{}", listed ? listed : "");
 }
 
+std::string tooLong(std::uint64_t mostBytes) {
+    return fmt::format("The answer is longer than the {} bytes that it may have", mostBytes);
+}
+
 void notify(const std::function<void(const Transfer&)>& callback, const Transfer& transfer) {
     if (callback) Log::guarded([&] { callback(transfer); });
 }
@@ -66,6 +70,11 @@ void Exchange::configure() {
     set(CURLOPT_HEADERDATA, this);
     set(CURLOPT_WRITEFUNCTION, &deliver<&Exchange::receiveBody>);
     set(CURLOPT_WRITEDATA, this);
+    mostBytes_ = options_.mostBytes != 0   ? options_.mostBytes
+                 : options_.saveTo.empty() ? Transfer::kMostBytesInMemory
+                                           : 0;
+    // Refuses a longer answer by its length before it comes; one of unknown length is counted as it comes.
+    if (mostBytes_ != 0) set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(mostBytes_));
     if (options_.post) {
         set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options_.post->size()));
         set(CURLOPT_POSTFIELDS, options_.post->c_str());
@@ -94,6 +103,10 @@ bool Exchange::receiveHeader(std::string_view line) {
 }
 
 bool Exchange::receiveBody(std::string_view bytes) {
+    if (mostBytes_ != 0 && transfer_->received_ + bytes.size() > mostBytes_) {
+        localError_ = tooLong(mostBytes_);
+        return false;
+    }
     if (options_.saveTo.empty()) {
         transfer_->body_.append(bytes);
     } else {
@@ -124,6 +137,7 @@ void Exchange::stop(Outcome reason) {
 
 void Exchange::complete(CURLcode result) {
     if (result == CURLE_OK) return finish(Outcome::Success, {});
+    if (result == CURLE_FILESIZE_EXCEEDED) localError_ = tooLong(mostBytes_);
     if (!localError_.empty()) return finish(Outcome::NetworkError, localError_);
     finish(Outcome::NetworkError, errorText_.front() != '\0' ? errorText_.data() : curl_easy_strerror(result));
 }

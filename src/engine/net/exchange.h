@@ -52,7 +52,8 @@ private:
     std::array<char, CURL_ERROR_SIZE> errorText_{};
     std::unique_ptr<CURL, void (*)(CURL*)> handle_{curl_easy_init(), curl_easy_cleanup};
     std::ofstream file_;
-    std::string localError_;  // why a callback refused data
+    std::string localError_;       // why a callback refused data
+    std::uint64_t mostBytes_ = 0;  // 0 for no limit
     Clock::time_point lastActivity_ = Clock::now();
     bool answered_ = false;
     std::optional<WallClockHold> hold_;

@@ -21,10 +21,11 @@ struct TransferOptions {
     std::string url;                  // http or https
     std::optional<std::string> post;  // the body of a POST; without one the request is a GET
     WebFields headers;
-    double answerTimeout = 0;  // wall-clock seconds until the answer must have begun; 0 waits for ever
-    double stallTimeout = 0;   // wall-clock seconds that a begun answer may pause; 0 waits for ever
-    std::string saveTo;        // a file that takes the body; it is replaced only by a complete, successful answer
-    bool detached = false;     // nobody waits for it: clocks ignore it, and quitting gives it a moment to finish
+    double answerTimeout = 0;     // wall-clock seconds until the answer must have begun; 0 waits for ever
+    double stallTimeout = 0;      // wall-clock seconds that a begun answer may pause; 0 waits for ever
+    std::string saveTo;           // a file that takes the body; it is replaced only by a complete, successful answer
+    std::uint64_t mostBytes = 0;  // a longer body fails the transfer; 0 is kMostBytesInMemory, or no limit for a file
+    bool detached = false;        // nobody waits for it: clocks ignore it, and quitting gives it a moment to finish
 
     // Both run on the network thread.
     std::function<void(const Transfer&)> onProgress;
@@ -38,6 +39,8 @@ public:
 
     static constexpr std::int32_t kFirstErrorStatus = 400;
     static constexpr const char* kAbortedText = "Request aborted";
+    /// What a phone can hold of one answer, whatever a server sends or claims.
+    static constexpr std::uint64_t kMostBytesInMemory = 64 << 20;
 
     /// The transfer runs to its end whether or not the result is kept. Throws for a header that holds a line break.
     static std::shared_ptr<Transfer> start(TransferOptions options);

@@ -52,6 +52,11 @@ void WebRequest::setTimeout(double seconds) {
     options_.answerTimeout = options_.stallTimeout = seconds;
 }
 
+void WebRequest::setMostBytes(std::uint64_t bytes) {
+    requireUnsent();
+    options_.mostBytes = bytes;
+}
+
 void WebRequest::send() {
     requireUnsent();
     const auto path = localPathOf(url());

@@ -36,6 +36,9 @@ public:
     void setHeader(std::string name, std::string value);
     /// The request fails when the server is silent for this many wall-clock seconds. By default it waits for ever.
     void setTimeout(double seconds);
+    /// The request fails, keeping what came, when the answer is or claims to be longer. By default that is
+    /// `Transfer::kMostBytesInMemory`.
+    void setMostBytes(std::uint64_t bytes);
 
     void send();
     /// Sends a request whose outcome nobody will read; it goes on after this object is gone.

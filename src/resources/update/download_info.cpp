@@ -72,6 +72,9 @@ void DownLoadInfo::MakeRequest() {
     // A range includes its end, so this asks for one byte more; the count follows what is delivered.
     const std::int64_t end = std::min(m_BytesReceived + kRangeBytes, m_Data.mSize);
     m_Request->setHeader("Range", fmt::format("bytes={}-{}", m_BytesReceived, end));
+    // A server may ignore the range and send the whole file, but no answer may hold more.
+    m_Request->setMostBytes(
+        static_cast<std::uint64_t>(std::max({end - m_BytesReceived + 1, m_Data.mSize, std::int64_t{1}})));
     m_Request->send();
 
     m_NeedReset = m_TimeOut = false;

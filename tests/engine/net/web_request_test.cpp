@@ -74,6 +74,28 @@ TEST(WebRequests, TellHttpErrorsFromNetworkErrors) {
     EXPECT_THAT(errorOf([&] { forged->send(); }), HasSubstr("line break"));
 }
 
+TEST(WebRequests, RefuseAnAnswerLongerThanTheyMayTake) {
+    ScriptedServer server;
+    server.reply("/told", "0123456789");
+    server.on("/untold", [](const auto&, httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+            for (int i = 0; i < 5; ++i) sink.write("01", 2);
+            sink.done();
+            return true;
+        });
+    });
+
+    for (const auto& [route, most, whole] :
+         {std::tuple{"/told", 4, false}, {"/untold", 4, false}, {"/told", 10, true}, {"/untold", 10, true}}) {
+        const auto request = WebRequest::get(server.url(route));
+        request->setMostBytes(most);
+        finished(request);
+        EXPECT_EQ(request->error(), whole ? "" : "The answer is longer than the 4 bytes that it may have") << route;
+        EXPECT_EQ(request->isNetworkError(), !whole) << route << " " << most;
+        EXPECT_LE(request->data().size(), static_cast<std::size_t>(most)) << route;
+    }
+}
+
 TEST(WebRequests, KeepWhatArrivedBeforeAnAbort) {
     ScriptedServer server;
     answerPartly(server, "/slow");
