@@ -126,6 +126,19 @@ TEST_F(Update, AtTheServersVersionAFileThatItNoLongerHasIsDeleted) {
     expectFilesOf("1.0.2");
 }
 
+TEST_F(Update, AFileThatTheServersNameAnotherWayIsKept) {
+    EXPECT_EQ(launch("1.0.1").out, "one\n");
+    const std::string list = nginx.folderOf("1.0.2") + "/files.txt";
+    const std::string lines = Files::read(list);
+    std::string respelt;
+    for (const std::string_view line : split(lines, '\n'))
+        respelt += fmt::format("{}{}\n", line.starts_with("table.txt|") ? "./" : "", line);
+    Files::write(list, respelt);
+    const Outcome run = launch("1.0.2");
+    EXPECT_EQ(run.out, "two\n") << run;
+    EXPECT_EQ(game.dataFile("pemarin/table.txt"), "2");
+}
+
 TEST_F(Update, ANewerPackageEmptiesTheDataFolder) {
     EXPECT_EQ(launch("1.0.2").out, "two\n");
     game.write("VersionCode.txt", "1.0.10");

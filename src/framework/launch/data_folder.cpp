@@ -1,5 +1,6 @@
 #include "framework/launch/data_folder.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/scope_exit.h"
@@ -49,6 +50,11 @@ FileList listOf(std::string_view text) {
     FileList list;
     UpdateManager::GetResourceDataByFile(text, list);
     return list;
+}
+
+/// The file that a list's name stands for: "a//b" and "a/./b" are both "a/b".
+std::string fileNamed(const std::string& name) {
+    return std::filesystem::path(name).lexically_normal().generic_string();
 }
 
 bool liesInDataFolder(const ResourceData& entry) {
@@ -130,12 +136,16 @@ Routine DataFolder::CheckNeedUpdateFiles() {
 }
 
 void DataFolder::compare(const FileList& data, const FileList& web, const std::set<std::string>& bad) {
-    for (const ResourceData& entry : web)
+    std::set<std::string> wanted;
+    for (const ResourceData& entry : web) {
+        wanted.insert(fileNamed(entry.mFileName));
         if (!data.holds(entry) || bad.contains(entry.mFileName)) m_NeedUpdateFileList.push_back(entry);
+    }
+    // Spelt another way by the servers, a name may still be a file that they want, which is not to be deleted.
     for (const ResourceData& entry : data)
-        if (!web.find(entry.mFileName)) m_NeedRemoveFileList.push_back(entry);
+        if (!wanted.contains(fileNamed(entry.mFileName))) m_NeedRemoveFileList.push_back(entry);
     for (const std::string& name : Installer::unlistedFiles())
-        if (!web.find(name)) m_NeedRemoveFileList.push_back({.mFileName = name});
+        if (!wanted.contains(fileNamed(name))) m_NeedRemoveFileList.push_back({.mFileName = name});
 }
 
 Routine DataFolder::UpdateVersion() {
