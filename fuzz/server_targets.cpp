@@ -183,8 +183,9 @@ void downloadFile(std::string_view input) {
     require(waitUntil(settled, kDownloadPatience));
     if (!accepted) return;
 
+    // An empty file is written without a request, and its digest is not looked at.
     const std::string path = Util::DownloadPath() + entry.mFileName;
-    require(FileTool::GetFileSize(path) == entry.mSize && Util::md5file(path) == entry.mMD5);
+    require(FileTool::GetFileSize(path) == entry.mSize && (entry.mSize == 0 || Util::md5file(path) == entry.mMD5));
 }
 
 Inputs configSeeds() {
