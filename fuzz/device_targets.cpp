@@ -27,10 +27,11 @@ Inputs preferenceSeeds() {
     return seeds;
 }
 
-/// What is read must be written so that it reads the same.
+/// What is read must be written so that it reads the same, and entirely.
 void readPreferences(std::string_view text) {
-    const PreferencesFile::Values values = PreferencesFile::read(std::string(text));
-    require(PreferencesFile::read(PreferencesFile::write(values)) == values);
+    const PreferencesFile::Values values = PreferencesFile::read(std::string(text)).values;
+    const PreferencesFile::Contents again = PreferencesFile::read(PreferencesFile::write(values));
+    require(again.values == values && again.refused.empty());
 }
 
 /// One seed for each setting, with a value of each kind, since a file is refused at its first bad member.

@@ -25,7 +25,11 @@ public:
         World::atShutdown([] { Log::guarded(Preferences::save); });
         Application::pauseChanged().subscribe([](bool) { Log::guarded(Preferences::save); }).detach();
         try {
-            if (Files::isFile(path_)) values_ = PreferencesFile::read(Files::read(path_));
+            if (!Files::isFile(path_)) return;
+            PreferencesFile::Contents contents = PreferencesFile::read(Files::read(path_));
+            values_ = std::move(contents.values);
+            for (const std::string& problem : contents.refused)
+                Log::error(fmt::format("{} is damaged, and loses an entry: {}", path_, problem));
         } catch (const std::exception& error) {
             Log::error(fmt::format("{} is damaged and counts as empty: {}", path_, error.what()));
         }

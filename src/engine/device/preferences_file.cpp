@@ -2,7 +2,6 @@
 
 #include <limits>
 #include <utility>
-#include <vector>
 
 #include <fmt/format.h>
 #include <utf8.h>
@@ -58,19 +57,23 @@ std::string write(const Values& values) {
     return '[' + lines + "\n]\n";
 }
 
-Values read(const std::string& text) {
+Contents read(const std::string& text) {
     const json pairs = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!pairs.is_array()) throw Error("the preferences are not a JSON array");
-    Values values;
+    Contents contents;
     for (const json& pair : pairs) {
-        if (!pair.is_array() || pair.size() != 2) throw Error("{} is no pair of a key and a value", describe(pair));
         try {
-            values[textFromJson(pair[0])] = valueFromJson(pair[1]);
+            if (!pair.is_array() || pair.size() != 2) throw Error("{} is no pair of a key and a value", describe(pair));
+            try {
+                contents.values[textFromJson(pair[0])] = valueFromJson(pair[1]);
+            } catch (const Error& error) {
+                throw Error("the preference {}: {}", describe(pair[0]), error.what());
+            }
         } catch (const Error& error) {
-            throw Error("the preference {}: {}", describe(pair[0]), error.what());
+            contents.refused.emplace_back(error.what());
         }
     }
-    return values;
+    return contents;
 }
 
 }  // namespace Engine::PreferencesFile

@@ -5,15 +5,23 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace Engine::PreferencesFile {
 
 using Value = std::variant<std::string, std::int32_t>;
 using Values = std::map<std::string, Value>;
 
+struct Contents {
+    Values values;
+    /// Why each entry that was left out does not fit: a value of another kind, an integer beyond 32 bits, a byte
+    /// beyond 255.
+    std::vector<std::string> refused;
+};
+
 /// A text that is not valid UTF-8 is written as an array of its bytes.
 std::string write(const Values& values);
-/// Throws an `Error` that says what is wrong: a value of another kind, an integer beyond 32 bits, a byte beyond 255.
-Values read(const std::string& text);
+/// Throws an `Error` when the text is no JSON array; an entry that does not fit is left out, and the rest are kept.
+Contents read(const std::string& text);
 
 }  // namespace Engine::PreferencesFile

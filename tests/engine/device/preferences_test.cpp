@@ -53,26 +53,38 @@ TEST(Preferences, WhatCouldNotBeSavedIsSavedNextTime) {
     EXPECT_EQ(Files::read(storePath()), "[\n[\"level\",4]\n]\n");
 }
 
-TEST(PreferencesFile, RefusesWhatItWouldMisreadAndNamesIt) {
-    const struct {
-        const char* file;
-        const char* error;
-    } cases[] = {
-        {R"([["level", 3000000000]])", "3000000000 does not fit 32 bits"},
-        {R"([["level", -2147483649]])", "-2147483649 does not fit 32 bits"},
-        {R"([["old", [255, 256]]])", "256 is no byte"},
-        {R"([["old", [-1]]])", "-1 is no byte"},
-        {R"([["speed", 1.5]])", "1.5 is neither a text nor the bytes of one"},
-        {R"([[7, "x"]])", "7 is neither a text nor the bytes of one"},
-        {R"([["a", [[[[]]]]]])", "an array is no byte"},
-        {R"([["a", 1, 2]])", "an array is no pair of a key and a value"},
-        {R"({"a": 1})", "not a JSON array"},
-        {R"([["a", 1])", "not a JSON array"},
-    };
-    for (const auto& [file, error] : cases)
-        EXPECT_THAT(errorOf([&] { PreferencesFile::read(file); }), testing::HasSubstr(error)) << file;
+TEST(Preferences, ADamagedEntryIsReportedAndTheOthersStay) {
+    const LogCapture log;
+    Files::write(storePath(), R"([["level", 3], ["speed", 1.5]])");
+    EXPECT_EQ(Preferences::getInt("level"), 3);
+    EXPECT_FALSE(Preferences::has("speed"));
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("\"speed\"")));
+}
 
-    EXPECT_EQ(PreferencesFile::read(R"([["level", -2147483648], ["old", [255, 0]]])"),
+TEST(PreferencesFile, LeavesOutWhatItWouldMisreadAndSaysWhy) {
+    const struct {
+        const char* entry;
+        const char* refused;
+    } cases[] = {
+        {R"(["level", 3000000000])", "3000000000 does not fit 32 bits"},
+        {R"(["level", -2147483649])", "-2147483649 does not fit 32 bits"},
+        {R"(["old", [255, 256]])", "256 is no byte"},
+        {R"(["old", [-1]])", "-1 is no byte"},
+        {R"(["speed", 1.5])", "1.5 is neither a text nor the bytes of one"},
+        {R"([7, "x"])", "7 is neither a text nor the bytes of one"},
+        {R"(["a", [[[[]]]]])", "an array is no byte"},
+        {R"(["a", 1, 2])", "an array is no pair of a key and a value"},
+        {R"("a")", "\"a\" is no pair of a key and a value"},
+    };
+    for (const auto& [entry, refused] : cases) {
+        const PreferencesFile::Contents contents = PreferencesFile::read(fmt::format(R"([["kept", 1], {}])", entry));
+        EXPECT_EQ(contents.values, (PreferencesFile::Values{{"kept", 1}})) << entry;
+        EXPECT_THAT(contents.refused, testing::ElementsAre(testing::HasSubstr(refused))) << entry;
+    }
+    for (const char* file : {R"({"a": 1})", R"([["a", 1])"})
+        EXPECT_THAT(errorOf([&] { PreferencesFile::read(file); }), testing::HasSubstr("not a JSON array")) << file;
+
+    EXPECT_EQ(PreferencesFile::read(R"([["level", -2147483648], ["old", [255, 0]]])").values,
               (PreferencesFile::Values{{"level", std::numeric_limits<std::int32_t>::min()},
                                        {"old", std::string("\xFF\0", 2)}}));
 }
