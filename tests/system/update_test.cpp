@@ -5,6 +5,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/text.h"
+#include "framework/util/digest.h"
 #include "pack/packer.h"
 #include "support/folder_contents.h"
 #include "support/nginx.h"
@@ -137,6 +138,23 @@ TEST_F(Update, AFileThatTheServersNameAnotherWayIsKept) {
     const Outcome run = launch("1.0.2");
     EXPECT_EQ(run.out, "two\n") << run;
     EXPECT_EQ(game.dataFile("pemarin/table.txt"), "2");
+}
+
+TEST_F(Update, AListThatNamesTheFolderItsOwnFilesIsObeyedInAllElse) {
+    const std::string list = nginx.folderOf("1.0.1") + "/files.txt";
+    const std::string lines = Files::read(list);
+    for (const std::string own : {"LowresFlag.txt", "NoUseBackup.txt", "VersionCode.txt", ".unlisted", "files.txt"}) {
+        std::filesystem::remove_all(game.data / "pemarin");
+        if (own != "files.txt") Files::write(nginx.folderOf("1.0.1") + "/" + own, "xy");
+        Files::write(list, fmt::format("{0}{1}|{2}|2|{2}\n", lines, own, Tarvik::Util::md5("xy")));
+        EXPECT_EQ(launch("1.0.1").out, "one\n") << own;
+        const Outcome again = launch("1.0.1", {}, {"--verbose"});
+        EXPECT_EQ(again.out, "one\n") << own;
+        EXPECT_THAT(again.err, testing::Not(HasSubstr("下载文件数"))) << own;
+        EXPECT_EQ(game.dataFile("pemarin/VersionCode.txt"), "1.0.1") << own;
+        EXPECT_EQ(game.dataFile("pemarin/table.txt"), "1") << own;
+        std::filesystem::remove(nginx.folderOf("1.0.1") + "/" + own);
+    }
 }
 
 TEST_F(Update, ANewerPackageEmptiesTheDataFolder) {

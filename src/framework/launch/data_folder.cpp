@@ -11,6 +11,7 @@
 #include "framework/launch/text_readers.h"
 #include "framework/util/launch_assist.h"
 #include "framework/util/launch_events.h"
+#include "framework/util/log.h"
 #include "framework/util/paths.h"
 #include "resources/files/file_tool.h"
 #include "resources/update/data_helper.h"
@@ -66,7 +67,8 @@ std::set<std::string> badFilesOf(const FileList& data, const FileList& package) 
     const std::vector<std::string> unlisted = Installer::unlistedFiles();
     std::set<std::string> bad(unlisted.begin(), unlisted.end());
     for (const ResourceData& entry : data)
-        if (!package.holds(entry) && !liesInDataFolder(entry)) bad.insert(entry.mFileName);
+        if (!package.holds(entry) && !liesInDataFolder(entry) && !DataFolder::isOwnFile(entry.mFileName))
+            bad.insert(entry.mFileName);
     return bad;
 }
 
@@ -80,6 +82,15 @@ void claimDownloadFolder() {
 }
 
 }  // namespace
+
+// Installed, such a file would be overwritten or deleted at once, and be wanted again at every start.
+bool DataFolder::isOwnFile(const std::string& name) {
+    const std::string file = fileNamed(name);
+    for (const char* own : {AppConst::FilesName, AppConst::VersionFileName, AppConst::VersionFileName_Update,
+                            AppConst::LowResFlag, AppConst::NoUseBackupFlag, Installer::kUnlistedNote})
+        if (file == own) return true;
+    return false;
+}
 
 Routine DataFolder::CheckPath() {
     if (controller_.IsUpdateMode()) Installer::recover();
@@ -139,7 +150,10 @@ void DataFolder::compare(const FileList& data, const FileList& web, const std::s
     std::set<std::string> wanted;
     for (const ResourceData& entry : web) {
         wanted.insert(fileNamed(entry.mFileName));
-        if (!data.holds(entry) || bad.contains(entry.mFileName)) m_NeedUpdateFileList.push_back(entry);
+        if (isOwnFile(entry.mFileName))
+            Util::LogError(fmt::format("The servers' file list names the data folder's own {}", entry.mFileName));
+        else if (!data.holds(entry) || bad.contains(entry.mFileName))
+            m_NeedUpdateFileList.push_back(entry);
     }
     // Spelt another way by the servers, a name may still be a file that they want, which is not to be deleted.
     for (const ResourceData& entry : data)

@@ -30,6 +30,10 @@ public:
     /// Whether the folder holds the low-resolution data.
     bool IsCurLowRes() const;
 
+    /// Whether a list's name is one of the files that the update keeps in the folder for itself. A list that names
+    /// one is wrong, and the update leaves that file alone.
+    static bool isOwnFile(const std::string& name);
+
     std::string m_Version_Apk;  // of the package's data
     std::string m_Version_Data = "200101.0000.10000";
 

@@ -30,7 +30,7 @@ std::string addedNote() {
     return Util::BackupPath() + ".added";
 }
 std::string unlistedNote() {
-    return Util::DataPath() + ".unlisted";
+    return Util::DataPath() + kUnlistedNote;
 }
 
 Names readNote(const std::string& note) {

@@ -14,6 +14,9 @@
 
 namespace Tarvik::Installer {
 
+/// In the data folder, the note of files that a committed install added before the list names them.
+inline constexpr char kUnlistedNote[] = ".unlisted";
+
 /// At start: rolls back or completes an install that was interrupted.
 void recover();
 
