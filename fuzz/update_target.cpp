@@ -161,7 +161,8 @@ void update(std::string_view input) {
     FileList wanted;
     wanted.parse(serverText);
     for (const ResourceData& entry : wanted)
-        require(FileTool::GetFileSize(Util::DataPath() + entry.mFileName) == entry.mSize);
+        require(DataFolder::isOwnFile(entry.mFileName) ||
+                FileTool::GetFileSize(Util::DataPath() + entry.mFileName) == entry.mSize);
 }
 
 }  // namespace
