@@ -1,5 +1,8 @@
 #include "services/platform/sdk_manager.h"
 
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/error.h"
@@ -11,12 +14,40 @@
 
 namespace Tarvik {
 
-LaunchInitData LaunchInitData::parse(std::string_view json) {
+namespace {
+
+using nlohmann::json;
+
+[[noreturn]] void refuse(const char* name, const json& member, std::string_view wanted) {
+    throw Error("the SDK's launch reply has {} {}, which is no {}", name,
+                member.is_primitive() ? member.dump() : member.type_name(), wanted);
+}
+
+std::int32_t integerIn(const json& reply, const char* name) {
+    const auto member = reply.find(name);
+    if (member == reply.end()) return 0;
+    const double value = member->is_number() ? member->get<double>() : 0.5;
+    if (value != std::trunc(value) || value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max())
+        refuse(name, *member, "whole number of 32 bits");
+    return static_cast<std::int32_t>(value);
+}
+
+bool flagIn(const json& reply, const char* name) {
+    const auto member = reply.find(name);
+    if (member == reply.end()) return false;
+    if (!member->is_boolean()) refuse(name, *member, "boolean");
+    return member->get<bool>();
+}
+
+}  // namespace
+
+LaunchInitData LaunchInitData::parse(std::string_view text) {
     // Not the reader's own error, which quotes the text.
-    const auto reply = nlohmann::json::parse(json, nullptr, false);
+    const auto reply = json::parse(text, nullptr, false);
     if (!reply.is_object()) throw Error("the SDK's launch reply is no JSON object");
-    return {reply.value("enSDKOperateType", 0), reply.value("enSDKOperateResult", 0),
-            reply.value("isHadExitBox", false)};
+    return {integerIn(reply, "enSDKOperateType"), integerIn(reply, "enSDKOperateResult"),
+            flagIn(reply, "isHadExitBox")};
 }
 
 SDKManager::SDKManager() : gamekey(PlatformSettings::GameKey) {

@@ -8,8 +8,9 @@ namespace Tarvik {
 
 /// The SDK's reply to the launch call.
 struct LaunchInitData {
-    /// Missing members count as 0 and false. Throws for anything but such a JSON object.
-    static LaunchInitData parse(std::string_view json);
+    /// Missing members count as 0 and false. Throws for anything but such a JSON object, and for a member that does
+    /// not fit its kind.
+    static LaunchInitData parse(std::string_view text);
 
     std::int32_t enSDKOperateType = 0;
     std::int32_t enSDKOperateResult = 0;

@@ -9,6 +9,7 @@
 #include "services/platform/bugly_manager.h"
 #include "services/platform/platform_bridge_manager.h"
 #include "services/platform/platform_settings.h"
+#include "services/platform/sdk_manager.h"
 #include "services/platform/web_mediator.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
@@ -67,6 +68,19 @@ TEST_F(PlatformBridge, IntroducesItselfOnceAndShakesHandsEachTime) {
     lua.doString("bridge:InitPlatform()");
     EXPECT_THAT(native.take(), ElementsAre(launch));
     EXPECT_FALSE(bridge.IsHadExitBox());
+}
+
+TEST(LaunchInitData, RefusesAMemberThatDoesNotFitItsKind) {
+    for (const char* reply :
+         {R"({"enSDKOperateType": 3e+38})", R"({"enSDKOperateResult": 1.5})", R"({"enSDKOperateType": 2147483648})",
+          R"({"enSDKOperateType": "1"})", R"({"isHadExitBox": 1})", R"({"isHadExitBox": [true]})"})
+        EXPECT_THAT(errorOf([&] { LaunchInitData::parse(reply); }), HasSubstr("which is no")) << reply;
+
+    const LaunchInitData data = LaunchInitData::parse(R"({"enSDKOperateType": 1.0, "enSDKOperateResult": -2147483648,
+                                                          "isHadExitBox": true})");
+    EXPECT_EQ(data.enSDKOperateType, 1);
+    EXPECT_EQ(data.enSDKOperateResult, std::numeric_limits<std::int32_t>::min());
+    EXPECT_TRUE(data.isHadExitBox);
 }
 
 TEST_F(PlatformBridge, NativeMessagesReachTheScriptsOrTheLog) {
