@@ -96,8 +96,11 @@ std::string contentOf(const ResourceData& entry) {
     return std::string(size, static_cast<char>('a' + std::hash<std::string>()(entry.mFileName) % 26));
 }
 
+/// Refuses an input whose names cannot all be files, such as "a" and "a/b".
 void writeFile(const std::string& path, std::string_view bytes) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::error_code failed;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), failed);
+    if (failed) throw Error("cannot make the folder of {}: {}", path, failed.message());
     Files::write(path, bytes);
 }
 
