@@ -100,7 +100,12 @@ std::string TextDecrypt(std::vector<std::uint16_t>& characters, std::string_view
 
 // BZip2 and zip. Unpacking throws for damaged data.
 
+/// What unpacking may give at most, so that a few bytes cannot claim more memory than a phone has.
+inline constexpr std::size_t kLargestUnpackedBytes = 32 * 1024 * 1024;
+
 std::string CompressedBytes(std::string_view bytes);
+/// Unpacks every stream of the bytes, one after another. Bytes after them that are not a stream, and more than
+/// `kLargestUnpackedBytes` in all, are errors.
 std::string DecompressedBytes(std::string_view bytes);
 bool SaveCompressedBytes(const std::string& path, std::string_view bytes);
 std::optional<std::string> LoadCompressedBytes(const std::string& path);

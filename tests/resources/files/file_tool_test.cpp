@@ -78,6 +78,17 @@ TEST(FileTool, PacksAndRefusesDamagedData) {
         EXPECT_EQ(DecompressedBytes(packed), bytes);
         EXPECT_THAT(errorOf([&] { DecompressedBytes(packed.substr(0, packed.size() - 3)); }), HasSubstr("BZip2"));
     }
+    EXPECT_EQ(DecompressedBytes(CompressedBytes("one") + CompressedBytes("") + CompressedBytes("two")), "onetwo");
+
+    const std::pair<std::string, const char*> refused[] = {
+        {CompressedBytes("one") + "two", "3 bytes after the BZip2 data are not a stream"},
+        {CompressedBytes(std::string(kLargestUnpackedBytes + 1, 'x')), "unpacks to more than 33554432 bytes"},
+        {CompressedBytes(std::string(kLargestUnpackedBytes / 2 + 1, 'x')) +
+             CompressedBytes(std::string(kLargestUnpackedBytes / 2, 'x')),
+         "unpacks to more than"},
+    };
+    for (const auto& [packed, reason] : refused)
+        EXPECT_THAT(errorOf([&] { DecompressedBytes(packed); }), HasSubstr(reason));
 
     const TempFolder at;
     for (const char* file : {"in/a.txt", "in/a.txt.meta", "in/sub/b.txt"}) at.write(file, file);
