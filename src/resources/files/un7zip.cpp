@@ -3,6 +3,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <atomic>
 #include <clocale>
 #include <filesystem>
@@ -46,6 +47,7 @@ public:
     struct Entry {
         std::string name;
         bool isFolder;
+        std::int64_t size;  // as the archive claims it
     };
 
     explicit Reader(const char* path) {
@@ -66,10 +68,11 @@ public:
         const auto type = archive_entry_filetype(header);
         if (!staysInItsFolder(name)) throw Error("the entry '{}' leads out of the folder", name);
         if (type != AE_IFREG && type != AE_IFDIR) throw Error("the entry '{}' is neither a file nor a folder", name);
-        return Entry{name, type == AE_IFDIR};
+        return Entry{name, type == AE_IFDIR, archive_entry_size_is_set(header) ? archive_entry_size(header) : 0};
     }
 
-    /// Writes the current entry. A damaged one leaves the file as it was.
+    /// Writes the current entry. A damaged one leaves the file as it was, and so does one that would take the
+    /// archive past what it may write.
     void saveAs(const fs::path& file) {
         const std::string draft = file.native() + ".extracting";
         const ScopeExit dropDraft([&draft] {
@@ -80,9 +83,16 @@ public:
         Files::write(draft, {});
         while (const la_ssize_t count = archive_read_data(archive_.get(), block_.data(), block_.size())) {
             if (count < 0) fail();
+            written_ += count;
+            if (written_ > kLargestExtractedBytes) throw tooLarge(written_);
             Files::write(draft, {block_.data(), static_cast<std::size_t>(count)}, Files::WriteMode::Append);
         }
         fs::rename(draft, file);
+    }
+
+    static Error tooLarge(std::int64_t bytes) {
+        return Error("the archive unpacks to {} bytes or more, and may write at most {}", bytes,
+                     kLargestExtractedBytes);
     }
 
 private:
@@ -94,12 +104,19 @@ private:
     Utf8Locale locale_;
     std::unique_ptr<archive, int (*)(archive*)> archive_{archive_read_new(), &archive_read_free};
     std::string block_ = std::string(kBlockBytes, '\0');
+    std::int64_t written_ = 0;
 };
 
+/// Refuses an archive whose entries claim more than it may write, before anything is written.
 std::int32_t countFiles(const char* archivePath) {
     Reader reader(archivePath);
     std::int32_t files = 0;
-    while (const auto entry = reader.next()) files += entry->isFolder ? 0 : 1;
+    std::int64_t claimed = 0;
+    while (const auto entry = reader.next()) {
+        files += entry->isFolder ? 0 : 1;
+        claimed += std::max<std::int64_t>(entry->size, 0);
+        if (claimed > kLargestExtractedBytes) throw Reader::tooLarge(claimed);
+    }
     return files;
 }
 

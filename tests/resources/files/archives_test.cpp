@@ -76,6 +76,13 @@ TEST_F(SevenZip, WritesNothingOfAnUnsafeOrDamagedArchive) {
         {[&] { run({"a", "-spf", archive, folder / "in/a.txt"}); }, "leads out"},
         {[&] { run({"a", "-snl", archive, folder / "link"}); }, "neither a file nor a folder"},
         {[&] { Files::write(archive, sound.substr(0, sound.size() / 2)); }, "cannot extract"},
+        {[&] {
+             // Sparse, so that it takes no room on the disk; with the other files it is past the limit.
+             Files::write(folder / "zeros", "");
+             std::filesystem::resize_file(folder / "zeros", Un7zip::kLargestExtractedBytes);
+             run({"a", "-mx=1", archive, folder / "zeros"});
+         },
+         "may write at most 536870912"},
     };
     for (const auto& [spoil, reason] : cases) {
         const LogCapture log;
