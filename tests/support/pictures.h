@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -27,6 +28,9 @@ inline bool isNear(Engine::Color32 pixel, int r, int g, int b) {
 MATCHER_P3(IsRgb, r, g, b, "") {
     return isNear(arg, r, g, b);
 }
+
+/// The picture as a baseline JPEG of middling quality.
+std::string jpegOf(const Engine::Bitmap& picture);
 
 /// How many pixels of the block are not black.
 inline std::int64_t inkIn(const Engine::Bitmap& picture, Engine::PixelRect block) {

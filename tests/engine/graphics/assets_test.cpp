@@ -14,6 +14,8 @@ namespace {
 using namespace Testing;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using namespace std::string_literals;
+using namespace std::string_view_literals;
 
 template <class T>
 AssetRef<T> read(std::string_view json) {
@@ -30,6 +32,24 @@ TEST(Bitmap, SurvivesAPngAndRefusesADamagedOne) {
     vast.replace(16, 8, std::string("\0\0\x30\0\0\0\x30\0", 8));
     for (const std::string& damaged : {std::string(), std::string("not a picture"), png.substr(0, 45), vast})
         EXPECT_NE(errorOf([&] { Bitmap::decode(damaged); }), "");
+}
+
+TEST(Bitmap, BelievesNoClaimOfSize) {
+    const std::string png = Bitmap(3, 2).encodePng();
+    const std::string jpeg = jpegOf(Bitmap(16, 8, {200, 40, 40, 255}));
+    EXPECT_THAT(Bitmap::decode(jpeg).at(15, 7), IsRgb(200, 40, 40));
+
+    const auto withSides = [](std::string picture, std::size_t at, std::string_view sides) {
+        return picture.replace(at, sides.size(), sides);
+    };
+    const std::size_t jpegSides = jpeg.find("\xFF\xC0") + 5;
+    const std::pair<std::string, const char*> cases[] = {
+        {png.substr(0, 33) + "\x35\xA4\xE9\0IDAT"s, "at byte 33 claims 900000000 bytes, but only 0 follow"},
+        {withSides(png, 16, "\0\0\x20\0\0\0\x20\0"sv), "cannot hold 8192 by 8192 pixels"},
+        {withSides(jpeg, jpegSides, "\x20\0\x20\0"sv), "cannot hold 8192 by 8192 pixels"},
+    };
+    for (const auto& [picture, reason] : cases)
+        EXPECT_THAT(errorOf([&] { Bitmap::decode(picture); }), HasSubstr(reason));
 }
 
 TEST(Texture, PixelsAreReadOnlyInsideAndWhileReadable) {
