@@ -3,9 +3,9 @@
 #include <array>
 #include <bit>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -15,14 +15,13 @@
 namespace Engine {
 namespace {
 
-using Decoder = std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)>;
-
 constexpr std::size_t kPageHeaderSize = 27;
 constexpr std::size_t kPageFlagsOffset = 5;
 constexpr std::uint8_t kLastPageFlag = 4;
 constexpr int kSamplesPerRead = 8192;
 constexpr std::uint8_t kFullSegment = 255;  // a shorter one ends its packet
 constexpr std::size_t kPacketSignatureSize = 7;
+constexpr std::size_t kFirstDecoderBytes = 256 * 1024;
 
 /// The second packet, which holds the comments. Nothing unless the pages can be followed to the last one: the decoder
 /// takes a file that was cut short for a shorter sound.
@@ -62,22 +61,47 @@ void requireTrueLengths(std::string_view comments) {
     for (std::uint32_t left = takeNumber(); left > 0; --left) take(takeNumber());
 }
 
-Decoder openDecoder(const std::string& ogg) {
+std::string_view wholeOgg(const std::string& ogg) {
     const std::optional<std::string> comments = commentsOfWholeFile(ogg);
     if (ogg.size() > std::numeric_limits<std::int32_t>::max() || !comments) throw Error("not a whole Ogg file");
     requireTrueLengths(*comments);
-    int problem = 0;
-    Decoder decoder(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(ogg.data()),
-                                           static_cast<int>(ogg.size()), &problem, nullptr),
-                    stb_vorbis_close);
-    if (!decoder) throw Error("damaged Vorbis header (code {})", problem);
-    return decoder;
+    return ogg;
 }
 
 }  // namespace
 
+/// The decoder works only in this memory: it mallocs nothing, so what it took for a header that it then rejected
+/// goes with it, and no header can make it take more than `kLargestDecoderBytes`.
+class AudioClip::Decoder {
+public:
+    /// Starts with `bytes` of memory, and doubles them while the header asks for more.
+    Decoder(std::string_view ogg, std::size_t bytes) {
+        for (int problem = 0;; bytes *= 2) {
+            if (bytes > kLargestDecoderBytes)
+                throw Error("the Vorbis header asks for more than {} bytes to decode", kLargestDecoderBytes);
+            memory_.assign(bytes, 0);
+            const stb_vorbis_alloc alloc{memory_.data(), static_cast<int>(memory_.size())};
+            decoder_ = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(ogg.data()),
+                                              static_cast<int>(ogg.size()), &problem, &alloc);
+            if (decoder_) return;
+            if (problem != VORBIS_outofmem) throw Error("damaged Vorbis header (code {})", problem);
+        }
+    }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+    ~Decoder() { stb_vorbis_close(decoder_); }
+
+    stb_vorbis* get() const { return decoder_; }
+    std::size_t memoryBytes() const { return memory_.size(); }
+
+private:
+    std::vector<char> memory_;
+    stb_vorbis* decoder_ = nullptr;
+};
+
 AudioClip::AudioClip(std::string ogg) : ogg_(std::move(ogg)) {
-    const Decoder decoder = openDecoder(ogg_);
+    const Decoder decoder(wholeOgg(ogg_), kFirstDecoderBytes);
+    decoderBytes_ = decoder.memoryBytes();
     const stb_vorbis_info info = stb_vorbis_get_info(decoder.get());
     channels_ = info.channels;
     sampleRate_ = static_cast<std::int32_t>(info.sample_rate);
@@ -86,7 +110,7 @@ AudioClip::AudioClip(std::string ogg) : ogg_(std::move(ogg)) {
 }
 
 std::vector<std::int16_t> AudioClip::decodeSamples() const {
-    const Decoder decoder = openDecoder(ogg_);
+    const Decoder decoder(wholeOgg(ogg_), decoderBytes_);
     std::vector<std::int16_t> samples;
     std::array<std::int16_t, kSamplesPerRead> block;
     while (const int frames =

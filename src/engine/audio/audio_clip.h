@@ -10,7 +10,12 @@ namespace Engine {
 
 /// A sound from an Ogg Vorbis file. It stays compressed, so a run without speakers pays only for its header.
 class AudioClip final : public Asset {
+    class Decoder;
+
 public:
+    /// The most memory that decoding a clip may take, so that a damaged header cannot take all there is.
+    static constexpr std::size_t kLargestDecoderBytes = 4 * 1024 * 1024;
+
     /// Bytes that are not a whole Ogg Vorbis stream are an error.
     explicit AudioClip(std::string ogg);
 
@@ -32,6 +37,7 @@ private:
     std::int32_t channels_ = 0;
     std::int32_t sampleRate_ = 0;
     std::uint32_t frameCount_ = 0;
+    std::size_t decoderBytes_ = 0;  // what the header asked for, so that decoding need not find it out again
 };
 
 }  // namespace Engine

@@ -145,6 +145,16 @@ TEST(AudioClips, KnowTheirShapeAndRefuseDamage) {
         const std::string lying = std::string(ogg).replace(length, 4, "\xFF\xFF\xFF\x7F");
         EXPECT_THAT(errorOf([&] { makeAsset<AudioClip>(lying); }), HasSubstr("damaged Vorbis comments")) << length;
     }
+
+    // The decoder has taken memory for the codebooks by the time it finds them damaged, and must give it back.
+    std::string damagedSetup = ogg;
+    damagedSetup[ogg.find("\5vorbis") + 7] ^= 1;
+    EXPECT_THAT(errorOf([&] { makeAsset<AudioClip>(damagedSetup); }), HasSubstr("damaged Vorbis header"));
+
+    // Longer blocks need more memory than the decoder is first given.
+    std::string longBlocks = ogg;
+    longBlocks[ogg.find("\1vorbis") + 28] = '\xDD';
+    EXPECT_EQ(makeAsset<AudioClip>(longBlocks)->channels(), 2);
 }
 
 }  // namespace
