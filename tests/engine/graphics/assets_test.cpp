@@ -7,6 +7,7 @@
 #include "engine/scene/fields.h"
 #include "support/log_capture.h"
 #include "support/pictures.h"
+#include "support/small_font.h"
 
 namespace Engine {
 namespace {
@@ -50,6 +51,19 @@ TEST(Bitmap, BelievesNoClaimOfSize) {
     };
     for (const auto& [picture, reason] : cases)
         EXPECT_THAT(errorOf([&] { Bitmap::decode(picture); }), HasSubstr(reason));
+}
+
+TEST(Font, DrawsTheGlyphsOfItsOwnFileAndRefusesADamagedOne) {
+    const std::string file = smallFont();
+    Font font(file);
+    const Glyph square = font.glyph(U'球', 40);
+    EXPECT_EQ(square.advance, 40);
+    EXPECT_EQ(square.bounds, (Rect{4, 0, 20, 28}));
+    EXPECT_EQ(font.glyph(U'A', 40).bounds, square.bounds);
+    EXPECT_EQ(font.lineMetrics(40).height, 40);
+
+    for (const std::string& damaged : {std::string(), file.substr(0, 100), std::string("OTTO") + file.substr(4)})
+        EXPECT_THAT(errorOf([&] { Font{damaged}; }), HasSubstr("The font is damaged"));
 }
 
 TEST(Texture, PixelsAreReadOnlyInsideAndWhileReadable) {
