@@ -2,8 +2,10 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "engine/core/error.h"
@@ -44,12 +46,15 @@ Archive open(const Source& source, int flags, const std::string& label) {
     return archive;
 }
 
-// Sizes in a header may lie, so memory grows only with what really comes out.
+// Sizes in a header may lie, so memory grows only with what really comes out, and never past `limit`: reading one
+// byte beyond it shows that there is more.
 template <class Read>
-bool readAll(std::string& bytes, std::span<char> block, Read read) {
+bool readAll(std::string& bytes, std::span<char> block, Read read,
+             std::size_t limit = std::numeric_limits<std::size_t>::max() - 1) {
     zip_int64_t count = 0;
-    while ((count = read(block.data(), block.size())) > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
-    return count == 0;
+    while (bytes.size() <= limit && (count = read(block.data(), std::min(block.size(), limit + 1 - bytes.size()))) > 0)
+        bytes.append(block.data(), static_cast<std::size_t>(count));
+    return count >= 0;
 }
 
 void add(zip_t* archive, const ZipEntry& entry, std::optional<std::time_t> date) {
@@ -103,10 +108,18 @@ void ZipArchive::append(const std::string& entryName, std::span<char> block, std
     const std::lock_guard lock(mutex_);
     const auto close = [](zip_file_t* opened) { zip_fclose(opened); };
     const std::unique_ptr<zip_file_t, decltype(close)> file(zip_fopen(archive_.get(), entryName.c_str(), 0), close);
-    if (!file) throw Error("{}: cannot read {}: {}", label_, entryName, zip_strerror(archive_.get()));
+    zip_stat_t stated;
+    if (!file || zip_stat(archive_.get(), entryName.c_str(), 0, &stated) != 0 || !(stated.valid & ZIP_STAT_SIZE))
+        throw Error("{}: cannot read {}: {}", label_, entryName, zip_strerror(archive_.get()));
+    if (stated.size > kLargestEntryBytes)
+        throw Error("{}: {} claims {} bytes, and an entry may hold at most {}", label_, entryName, stated.size,
+                    kLargestEntryBytes);
 
-    if (!readAll(bytes, block, [&](char* to, std::size_t size) { return zip_fread(file.get(), to, size); }))
+    const std::size_t limit = bytes.size() + static_cast<std::size_t>(stated.size);
+    if (!readAll(bytes, block, [&](char* to, std::size_t size) { return zip_fread(file.get(), to, size); }, limit))
         throw Error("{}: cannot read {}: {}", label_, entryName, zip_file_strerror(file.get()));
+    if (bytes.size() > limit)
+        throw Error("{}: {} unpacks to more than the {} bytes that it claims", label_, entryName, stated.size);
 }
 
 std::string makeZip(const std::vector<ZipEntry>& entries, std::optional<std::time_t> date) {

@@ -23,6 +23,9 @@ struct ZipEntryInfo {
 /// Reads the entries of an archive, from any thread. Errors name the archive by its label.
 class ZipArchive {
 public:
+    /// The most that one entry may unpack to, since it is held in memory whole.
+    static constexpr std::uint64_t kLargestEntryBytes = 64 * 1024 * 1024;
+
     ZipArchive(std::string bytes, std::string label);
     /// Keeps the file open, and holds only its directory in memory.
     explicit ZipArchive(std::string path);
@@ -31,7 +34,8 @@ public:
     std::vector<std::string> entryNames() const;
     std::optional<ZipEntryInfo> findIgnoringCase(const std::string& entryName) const;
 
-    /// Throws when the entry is missing or does not match its checksum.
+    /// Throws when the entry is missing, does not match its checksum, or unpacks to more than it claims or than
+    /// `kLargestEntryBytes`.
     std::string read(const std::string& entryName) const;
     /// The same through the caller's block, onto the end of `bytes`.
     void append(const std::string& entryName, std::span<char> block, std::string& bytes) const;

@@ -7,6 +7,7 @@
 #include "engine/assets/built_in.h"
 #include "engine/assets/bundle_file.h"
 #include "engine/assets/raw_assets.h"
+#include "engine/assets/zip.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/files.h"
 #include "engine/scene/application.h"
@@ -104,6 +105,24 @@ TEST(Bundles, DamageAnywhereIsAnErrorThatNamesTheFileOrIsHarmless) {
             errorOf([&] { EXPECT_EQ(Bundle::open(path).load<TextAsset>("a")->text(), "some words to keep") << at; });
         EXPECT_THAT(error, testing::AnyOf("", HasSubstr(path))) << "flipped at " << at;
     }
+}
+
+TEST(Bundles, AnEntryUnpacksToNoMoreThanItClaims) {
+    const std::string zip = makeZip({{"a", std::string(10'000, 'x')}});
+    const auto claiming = [&](std::uint32_t size) {
+        std::string lying = zip;
+        const std::size_t stated = zip.find("PK\1\2") + 24;  // in the archive's directory
+        for (std::size_t i = 0; i < sizeof size; ++i) lying[stated + i] = static_cast<char>(size >> (8 * i));
+        return lying;
+    };
+    EXPECT_EQ(ZipArchive(claiming(10'000), "true").read("a").size(), 10'000u);
+
+    const std::pair<std::uint32_t, const char*> cases[] = {
+        {9'999, "lying: a unpacks to more than the 9999 bytes that it claims"},
+        {0x7FFF'FFFF, "lying: a claims 2147483647 bytes, and an entry may hold at most 67108864"},
+    };
+    for (const auto& [size, reason] : cases)
+        EXPECT_THAT(errorOf([&] { ZipArchive(claiming(size), "lying").read("a"); }), HasSubstr(reason));
 }
 
 TEST(Bundles, LoadBesideTheFrameAndForgetUnusedAssets) {
