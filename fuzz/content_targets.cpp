@@ -5,13 +5,18 @@
 #include "engine/assets/bundle.h"
 #include "engine/assets/bundle_file.h"
 #include "engine/assets/package_layout.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/scope_exit.h"
 #include "engine/core/text.h"
+#include "engine/graphics/font.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "file_targets.h"
 #include "seeds.h"
 #include "support/paths.h"
+#include "support/pictures.h"
+#include "support/small_font.h"
 #include "support/temp_folder.h"
 #include "support/ui_screen.h"
 #include "target.h"
@@ -48,23 +53,40 @@ Inputs bundleSeeds() {
     return seeds;
 }
 
+/// What a screen does with an asset beyond reading it: glyphs are drawn only when shown, sounds decoded when played.
+void use(const AssetRef<Asset>& asset) {
+    if (const auto font = dynamic_cast<Font*>(asset.get())) {
+        for (const FontStyle style : {FontStyle::Normal, FontStyle::BoldAndItalic})
+            font->prepare(U"Ab 球⚽\t", 24, style);
+        font->lineMetrics(Font::kMaxSize);
+    }
+    if (const auto clip = dynamic_cast<AudioClip*>(asset.get()))
+        require(clip->decodeSamples().size() % clip->channels() == 0);
+}
+
 void readBundle(std::string_view bytes) {
     Bundle& bundle = openBundle(bytes);
     const ScopeExit closing([&] { bundle.close(true); });
     for (const std::string& path : bundle.assetPaths()) {
-        tolerate([&] { bundle.load<Asset>(path); });
+        tolerate([&] { use(bundle.load<Asset>(path)); });
         tolerate([&] { bundle.findScene(path); });
     }
     runFrames();
 }
 
-/// The file's name is the first line. Behind a checksum, the bundle target hardly ever changes a file.
+/// The file's name is the first line. Behind a checksum, the bundle target hardly ever changes a file. Fonts and
+/// JPEG pictures are made here, since the sample has none.
 Inputs assetSeeds() {
     openSampleBundles();
     Inputs seeds;
     for (const char* folder : {"sample/assets", "sample/builtin"})
         for (const auto& [path, bytes] : filesIn(sourcePath(folder)))
             if (AssetFormats::find(path, Types::of<Asset>())) seeds.push_back(fmt::format("{}\n{}", path, bytes));
+
+    seeds.push_back(fmt::format("a.ttf\n{}", smallFont()));
+    Bitmap picture(24, 16, {250, 200, 0, 255});
+    picture.paste(Bitmap(8, 8, {0, 40, 200, 255}), 4, 4);
+    seeds.push_back(fmt::format("a.jpg\n{}", jpegOf(picture)));
 
     const std::pair<const char*, const char*> inTests[] = {
         {"\"curves\"", "anim"}, {"\"states\"", "controller"}, {"\"tracks\"", "timeline"}, {"\"triangles\"", "mesh"}};
@@ -110,7 +132,10 @@ void playScene(std::string_view text) {
 }  // namespace
 
 std::vector<Target> contentTargets() {
-    return {{"bundle", bundleSeeds, readBundle}, {"asset", assetSeeds, readAsset}, {"scene", sceneSeeds, playScene}};
+    std::vector<Target> targets = {
+        {"bundle", bundleSeeds, readBundle}, {"asset", assetSeeds, readAsset}, {"scene", sceneSeeds, playScene}};
+    std::ranges::copy(fileTargets(), std::back_inserter(targets));
+    return targets;
 }
 
 }  // namespace Fuzz
