@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <limits>
@@ -110,12 +111,20 @@ AudioClip::AudioClip(std::string ogg) : ogg_(std::move(ogg)) {
 }
 
 std::vector<std::int16_t> AudioClip::decodeSamples() const {
+    // Packets of a byte or two may each stand for thousands of samples, so the length is all there is to go by.
+    const std::uint64_t wanted = std::uint64_t{frameCount_} * static_cast<std::uint64_t>(channels_);
+    if (wanted * sizeof(std::int16_t) > kLargestDecodedBytes)
+        throw Error("audio clip {} is too long to decode: {} samples in {} channels take more than {} bytes", name(),
+                    frameCount_, channels_, kLargestDecodedBytes);
+
     const Decoder decoder(wholeOgg(ogg_), decoderBytes_);
     std::vector<std::int16_t> samples;
     std::array<std::int16_t, kSamplesPerRead> block;
-    while (const int frames =
-               stb_vorbis_get_samples_short_interleaved(decoder.get(), channels_, block.data(), kSamplesPerRead))
+    for (int frames = 1; frames > 0 && samples.size() < wanted;) {
+        frames = stb_vorbis_get_samples_short_interleaved(decoder.get(), channels_, block.data(), kSamplesPerRead);
         samples.insert(samples.end(), block.begin(), block.begin() + frames * channels_);
+    }
+    samples.resize(std::min<std::size_t>(samples.size(), wanted));
 
     const std::size_t decodedFrames = samples.size() / static_cast<std::size_t>(channels_);
     if (decodedFrames < frameCount_)

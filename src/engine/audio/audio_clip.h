@@ -24,7 +24,11 @@ public:
     std::int32_t sampleRate() const { return sampleRate_; }
     std::uint32_t frameCount() const { return frameCount_; }  // samples in each channel
 
-    /// Decodes the whole clip anew, channels interleaved. Damage that shows only now is an error that names the clip.
+    /// What a clip may decode to at once: six minutes of stereo at 44.1 kHz.
+    static constexpr std::uint64_t kLargestDecodedBytes = 64 * 1024 * 1024;
+
+    /// Decodes the whole clip anew, channels interleaved, up to its stated length. Damage that shows only now, and a
+    /// length beyond `kLargestDecodedBytes`, are errors that name the clip.
     std::vector<std::int16_t> decodeSamples() const;
 
     /// The file's bytes, for a player that decodes as it goes.

@@ -174,6 +174,19 @@ TEST(AudioClips, KnowTheirShapeAndRefuseDamage) {
     std::string longBlocks = ogg;
     longBlocks[ogg.find("\1vorbis") + 28] = '\xDD';
     EXPECT_EQ(makeAsset<AudioClip>(longBlocks)->channels(), 2);
+
+    // The last page states the length, which a few bytes of silence could fill.
+    std::string endless = ogg;
+    const std::size_t lastPage = ogg.rfind("OggS");
+    endless.replace(lastPage + 6, 4, std::string("\0\0\0\x40", 4));
+    endless.replace(lastPage + 22, 4, std::string(4, '\0'));
+    std::uint32_t checksum = 0;
+    for (const char byte : endless.substr(lastPage)) {
+        checksum ^= std::uint32_t{static_cast<std::uint8_t>(byte)} << 24;
+        for (int bit = 0; bit < 8; ++bit) checksum = checksum << 1 ^ (checksum >> 31 ? 0x04C11DB7 : 0);
+    }
+    for (std::size_t i = 0; i < 4; ++i) endless[lastPage + 22 + i] = static_cast<char>(checksum >> (8 * i));
+    EXPECT_THAT(errorOf([&] { makeAsset<AudioClip>(endless)->decodeSamples(); }), HasSubstr("too long to decode"));
 }
 
 }  // namespace
