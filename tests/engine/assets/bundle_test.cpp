@@ -165,9 +165,9 @@ TEST(AudioClips, KnowTheirShapeAndRefuseDamage) {
         EXPECT_THAT(errorOf([&] { makeAsset<AudioClip>(lying); }), HasSubstr("damaged Vorbis comments")) << length;
     }
 
-    // The decoder has taken memory for the codebooks by the time it finds them damaged, and must give it back.
+    // The decoder has taken memory for a codebook by the time it finds it damaged, and must give it back.
     std::string damagedSetup = ogg;
-    damagedSetup[ogg.find("\5vorbis") + 7] ^= 1;
+    damagedSetup[ogg.find("\5vorbis") + 193] ^= '\x80';
     EXPECT_THAT(errorOf([&] { makeAsset<AudioClip>(damagedSetup); }), HasSubstr("damaged Vorbis header"));
 
     // Longer blocks need more memory than the decoder is first given.
