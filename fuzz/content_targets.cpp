@@ -1,6 +1,7 @@
 // What the hot update installs: bundles, the assets in them, and scenes.
 #include <fmt/format.h>
 
+#include "checksums.h"
 #include "engine/assets/asset_formats.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/bundle_file.h"
@@ -99,8 +100,9 @@ void readAsset(std::string_view input) {
     const std::size_t nameEnd = input.find('\n');
     if (nameEnd == input.npos) return;
     const std::string path = "assets/fuzzed" + PackageLayout::extensionOf(input.substr(0, nameEnd));
-    if (AssetFormats::find(path, Types::of<Asset>()))
-        readBundle(BundleFile::pack("fuzzed", {{path, std::string(input.substr(nameEnd + 1))}}));
+    std::string file(input.substr(nameEnd + 1));
+    if (path.ends_with(".ogg")) mendOgg(file);  // the length is read from the last page only when it is whole
+    if (AssetFormats::find(path, Types::of<Asset>())) readBundle(BundleFile::pack("fuzzed", {{path, file}}));
 }
 
 Inputs sceneSeeds() {

@@ -4,6 +4,7 @@
 
 #include <utf8.h>
 
+#include "checksums.h"
 #include "engine/assets/zip.h"
 #include "engine/core/files.h"
 #include "engine/core/text.h"
@@ -56,9 +57,15 @@ Inputs sevenZipSeeds() {
     folder.write("in/empty", "");
     folder.write("in/deep/界.lua", sampleTexts(4).back());
     Inputs seeds;
-    for (const char* method : {"-m0=copy", "-m0=lzma2", "-m0=bzip2", "-m0=deflate", "-m0=ppmd"}) {
+    // Headers left unpacked can be changed field by field.
+    const Arguments ways[] = {
+        {"-m0=copy", "-mhc=off"}, {"-m0=lzma2", "-mhc=off"}, {"-m0=bzip2"}, {"-m0=deflate"}, {"-m0=ppmd"},
+        {"-m0=lzma", "-ms=off"}};
+    for (const Arguments& way : ways) {
         const std::string archive = folder / fmt::format("{}.7z", seeds.size());
-        const Outcome made = Process("7z", {"a", method, archive, folder / "in/*"}, {"LC_ALL=C.UTF-8"}).wait();
+        Arguments arguments = {"a", archive, folder / "in/*"};
+        arguments.insert(arguments.end(), way.begin(), way.end());
+        const Outcome made = Process("7z", arguments, {"LC_ALL=C.UTF-8"}).wait();
         if (made.status != 0) throw Error("7z cannot pack: {}", made.err);
         seeds.push_back(Files::read(archive));
     }
@@ -74,9 +81,12 @@ std::uintmax_t bytesBelow(const fs::path& folder) {
     return bytes;
 }
 
-/// Whatever the archive holds, nothing of it lies outside the folder, nor beyond the limit.
+/// Whatever the archive holds, nothing of it lies outside the folder, nor beyond the limit. Its checksums are mended
+/// first, or nearly every change would only be refused for them.
 void extract7z(std::string_view input) {
-    const std::string archive = scratch().write("fuzzed.7z", input);
+    std::string mended(input);
+    mendSevenZip(mended);
+    const std::string archive = scratch().write("fuzzed.7z", mended);
     const fs::path around = scratch() / "around", folder = around / "extracted";
     fs::remove_all(around);
     fs::create_directory(around);
