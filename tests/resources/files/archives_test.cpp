@@ -76,6 +76,9 @@ TEST_F(SevenZip, WritesNothingOfAnUnsafeOrDamagedArchive) {
         {[&] { run({"a", "-spf", archive, folder / "in/a.txt"}); }, "leads out"},
         {[&] { run({"a", "-snl", archive, folder / "link"}); }, "neither a file nor a folder"},
         {[&] { Files::write(archive, sound.substr(0, sound.size() / 2)); }, "cannot extract"},
+        {[&] { Files::write(archive, std::string(sound).replace(20, 8, std::string("\x23\0\0\0\0\0\xF6\x20", 8))); },
+         "its header claims"},
+        {[&] { Files::write(archive, "PK" + sound); }, "not a 7z archive"},
         {[&] {
              // Sparse, so that it takes no room on the disk; with the other files it is past the limit.
              Files::write(folder / "zeros", "");
