@@ -7,7 +7,6 @@
 #include <atomic>
 #include <clocale>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -18,6 +17,7 @@
 #include "engine/core/text.h"
 #include "framework/prelude.h"
 #include "resources/files/relative_path.h"
+#include "resources/files/seven_zip_header.h"
 
 namespace Tarvik::Un7zip {
 namespace {
@@ -25,9 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kBlockBytes = 256 * 1024;
-constexpr std::string_view kSignature = "7z\xBC\xAF\x27\x1C";
-constexpr std::size_t kStartHeaderBytes = 32;
-constexpr std::size_t kHeaderOffsetAt = 12;  // then its length, both from the end of the start header
 
 /// libarchive hands out names in the encoding of the thread's locale, and loses those that it cannot spell.
 class Utf8Locale {
@@ -45,26 +42,6 @@ private:
     locale_t previous_ = uselocale(own_);
 };
 
-/// libarchive reads ahead as far as a length in the header says, allocating as much before it finds the bytes
-/// missing; so the header must lie inside the file, as the start header places it.
-void requireHeaderInside(const char* archivePath) {
-    std::ifstream file(archivePath, std::ios::binary);
-    if (!file) throw Error("cannot open it");
-    std::string start(kStartHeaderBytes, '\0');
-    start.resize(static_cast<std::size_t>(file.read(start.data(), kStartHeaderBytes).gcount()));
-    if (!start.starts_with(kSignature)) throw Error("it is not a 7z archive");
-    if (start.size() < kStartHeaderBytes) throw Error("it ends inside its start header");
-    const auto field = [&start](std::size_t at) {
-        std::uint64_t number = 0;
-        for (std::size_t i = 8; i-- > 0;) number = number << 8 | static_cast<std::uint8_t>(start[at + i]);
-        return number;
-    };
-    const std::uint64_t offset = field(kHeaderOffsetAt), length = field(kHeaderOffsetAt + 8);
-    const std::uint64_t rest = fs::file_size(archivePath) - kStartHeaderBytes;
-    if (offset > rest || length > rest - offset)
-        throw Error("its header claims {} bytes at {}, but only {} follow its start", length, offset, rest);
-}
-
 /// One pass through an archive's entries.
 class Reader {
 public:
@@ -75,7 +52,7 @@ public:
     };
 
     explicit Reader(const char* path) {
-        requireHeaderInside(path);
+        requireModestHeader(path);
         if (!archive_) throw std::bad_alloc();
         archive_read_support_format_7zip(archive_.get());
         if (archive_read_open_filename(archive_.get(), path, kBlockBytes) != ARCHIVE_OK) fail();

@@ -66,6 +66,15 @@ TEST_F(SevenZip, ExtractsAndCountsTheFiles) {
     EXPECT_EQ(contentsOf(folder / "out/here"), contentsOf(folder / "in"));
     EXPECT_EQ(progress[0], 3);
     EXPECT_EQ(total[0], 3);
+
+    // Each way of packing describes its coders differently, in a header that is packed or not.
+    for (const char* way : {"-m0=copy", "-m0=lzma", "-m0=bzip2", "-m0=deflate", "-m0=ppmd:mem=192m", "-mhc=off"}) {
+        std::filesystem::remove(archive);
+        std::filesystem::remove_all(folder / "out");
+        run({"a", way, "-mx=9", archive, folder / "in/*"});
+        EXPECT_EQ(extract(), Un7zip::kExtracted) << way;
+        EXPECT_EQ(contentsOf(folder / "out/here"), contentsOf(folder / "in")) << way;
+    }
 }
 
 TEST_F(SevenZip, WritesNothingOfAnUnsafeOrDamagedArchive) {
@@ -79,6 +88,14 @@ TEST_F(SevenZip, WritesNothingOfAnUnsafeOrDamagedArchive) {
         {[&] { Files::write(archive, std::string(sound).replace(20, 8, std::string("\x23\0\0\0\0\0\xF6\x20", 8))); },
          "its header claims"},
         {[&] { Files::write(archive, "PK" + sound); }, "not a 7z archive"},
+        {[&] {
+             std::filesystem::remove(archive);
+             run({"a", "-m0=lzma", "-mhc=off", archive, folder / "in/*"});
+             std::string bytes = Files::read(archive);
+             const std::size_t dictionary = bytes.rfind(std::string("\x23\x03\x01\x01\x05", 5)) + 6;
+             Files::write(archive, bytes.replace(dictionary, 4, std::string("\0\0\0\xF0", 4)));
+         },
+         "a coder of it asks for 4026531840 bytes of memory"},
         {[&] {
              // Sparse, so that it takes no room on the disk; with the other files it is past the limit.
              Files::write(folder / "zeros", "");

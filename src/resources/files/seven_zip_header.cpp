@@ -1,0 +1,199 @@
+#include "resources/files/seven_zip_header.h"
+
+#include <algorithm>
+#include <bit>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+
+#include "engine/core/error.h"
+#include "framework/prelude.h"
+
+namespace Tarvik::Un7zip {
+namespace {
+
+constexpr std::string_view kSignature = "7z\xBC\xAF\x27\x1C";
+constexpr std::size_t kStartHeaderBytes = 32;
+constexpr std::size_t kHeaderOffsetAt = 12;  // then its length, both counted from the end of the start header
+
+// The ids of the header's parts.
+constexpr std::uint8_t kEnd = 0x00;
+constexpr std::uint8_t kHeader = 0x01;
+constexpr std::uint8_t kArchiveProperties = 0x02;
+constexpr std::uint8_t kAdditionalStreamsInfo = 0x03;
+constexpr std::uint8_t kMainStreamsInfo = 0x04;
+constexpr std::uint8_t kPackInfo = 0x06;
+constexpr std::uint8_t kUnpackInfo = 0x07;
+constexpr std::uint8_t kSize = 0x09;
+constexpr std::uint8_t kCrc = 0x0A;
+constexpr std::uint8_t kFolder = 0x0B;
+constexpr std::uint8_t kEncodedHeader = 0x17;
+
+// The coders that ask for memory by their properties, and where the request stands in them.
+struct MemoryClaim {
+    std::string_view id;
+    std::size_t propertiesSize;
+    std::size_t at;
+};
+constexpr MemoryClaim kLzma = {"\x03\x01\x01", 5, 1};
+constexpr MemoryClaim kPpmd = {"\x03\x04\x01", 5, 1};
+constexpr std::string_view kLzma2 = "\x21";
+constexpr std::uint8_t kLargestLzma2Code = 40;
+
+constexpr std::uint8_t kIdSizeBits = 0x0F, kComplexCoder = 0x10, kHasProperties = 0x20;
+
+std::uint64_t littleEndian(std::string_view bytes) {
+    std::uint64_t number = 0;
+    for (std::size_t i = bytes.size(); i-- > 0;) number = number << 8 | static_cast<std::uint8_t>(bytes[i]);
+    return number;
+}
+
+/// The header's fields, read front to back. Running out is an error.
+class HeaderReader {
+public:
+    explicit HeaderReader(std::string_view bytes) : rest_(bytes) {}
+
+    std::string_view take(std::uint64_t count) {
+        if (count > rest_.size()) throw Error("its header ends inside a field");
+        const std::string_view taken = rest_.substr(0, count);
+        rest_.remove_prefix(count);
+        return taken;
+    }
+
+    std::uint8_t byte() { return static_cast<std::uint8_t>(take(1)[0]); }
+
+    /// 7z's numbers: the leading ones of the first byte count the bytes that follow.
+    std::uint64_t number() {
+        const std::uint8_t first = byte();
+        std::size_t extra = 0;
+        while (extra < 8 && (first & (0x80 >> extra))) ++extra;
+        const std::uint64_t high = extra < 7 ? first & (0x7F >> extra) : 0;
+        return littleEndian(take(extra)) | high << (8 * extra);
+    }
+
+    /// A count of things that each take at least a byte, so that a claim of more than are left is refused.
+    std::uint64_t count() {
+        const std::uint64_t claimed = number();
+        if (claimed > rest_.size()) throw Error("its header claims {} items in {} bytes", claimed, rest_.size());
+        return claimed;
+    }
+
+    std::uint8_t peek() const { return rest_.empty() ? kEnd : static_cast<std::uint8_t>(rest_[0]); }
+
+private:
+    std::string_view rest_;
+};
+
+void requireModestCoder(std::string_view id, std::string_view properties) {
+    std::uint64_t memory = 0;
+    for (const MemoryClaim& claim : {kLzma, kPpmd})
+        if (id == claim.id && properties.size() >= claim.propertiesSize)
+            memory = littleEndian(properties.substr(claim.at, 4));
+    if (id == kLzma2 && !properties.empty()) {
+        const std::uint8_t code = static_cast<std::uint8_t>(properties[0]);
+        memory = code > kLargestLzma2Code ? ~std::uint64_t{0} : (std::uint64_t{2} | (code & 1)) << (code / 2 + 11);
+    }
+    if (memory > kLargestCoderMemory)
+        throw Error("a coder of it asks for {} bytes of memory, and one may have at most {}", memory,
+                    kLargestCoderMemory);
+}
+
+void checkFolder(HeaderReader& header) {
+    std::uint64_t inputs = 0, outputs = 0;
+    for (std::uint64_t coders = header.count(); coders > 0; --coders) {
+        const std::uint8_t flags = header.byte();
+        const std::string_view id = header.take(flags & kIdSizeBits);
+        const bool complex = flags & kComplexCoder;
+        inputs += complex ? header.count() : 1;
+        outputs += complex ? header.count() : 1;
+        if (flags & kHasProperties) requireModestCoder(id, header.take(header.number()));
+    }
+    if (outputs == 0) throw Error("a folder of its header has no coder");
+    for (std::uint64_t bound = 0; bound < outputs - 1; ++bound) {
+        header.number();
+        header.number();
+    }
+    const std::uint64_t packed = inputs - std::min(inputs, outputs - 1);
+    if (packed > 1)
+        for (std::uint64_t stream = 0; stream < packed; ++stream) header.number();
+}
+
+void skipChecksums(HeaderReader& header, std::uint64_t count) {
+    std::uint64_t defined = count;
+    if (header.byte() == 0) {
+        defined = 0;
+        for (std::uint64_t item = 0; item < count; item += 8) defined += std::popcount(header.byte());
+    }
+    header.take(4 * std::min(defined, count));
+}
+
+/// Walks the streams' description as far as their coders, which are all that ask for memory.
+void checkStreams(HeaderReader& header) {
+    if (header.peek() == kPackInfo) {
+        header.byte();
+        header.number();  // where the packed streams begin
+        const std::uint64_t streams = header.count();
+        for (std::uint8_t part = header.byte(); part != kEnd; part = header.byte()) {
+            if (part == kSize)
+                for (std::uint64_t stream = 0; stream < streams; ++stream) header.number();
+            else if (part == kCrc)
+                skipChecksums(header, streams);
+            else
+                throw Error("its header holds the unknown part {} among the packed streams", part);
+        }
+    }
+    if (header.peek() != kUnpackInfo) return;
+    header.byte();
+    if (header.byte() != kFolder) throw Error("its header lacks the folders of its streams");
+    const std::uint64_t folders = header.count();
+    if (header.byte() != 0) throw Error("its header keeps the folders of its streams elsewhere");
+    for (std::uint64_t folder = 0; folder < folders; ++folder) checkFolder(header);
+}
+
+void checkHeader(std::string_view bytes) {
+    HeaderReader header(bytes);
+    const std::uint8_t kind = header.byte();
+    if (kind == kEncodedHeader) return checkStreams(header);
+    if (kind != kHeader) throw Error("its header begins with the unknown part {}", kind);
+    if (header.peek() == kArchiveProperties) {
+        header.byte();
+        while (header.number() != kEnd) header.take(header.number());
+    }
+    if (header.peek() == kAdditionalStreamsInfo) {
+        header.byte();
+        checkStreams(header);
+        return;  // what follows them is of no concern, since the library does not read such archives
+    }
+    if (header.peek() == kMainStreamsInfo) {
+        header.byte();
+        checkStreams(header);
+    }
+}
+
+}  // namespace
+
+void requireModestHeader(const std::string& archivePath) {
+    std::ifstream file(archivePath, std::ios::binary);
+    if (!file) throw Error("cannot open it");
+    std::string start(kStartHeaderBytes, '\0');
+    start.resize(static_cast<std::size_t>(file.read(start.data(), kStartHeaderBytes).gcount()));
+    if (!start.starts_with(kSignature)) throw Error("it is not a 7z archive");
+    if (start.size() < kStartHeaderBytes) throw Error("it ends inside its start header");
+
+    const std::uint64_t offset = littleEndian(std::string_view(start).substr(kHeaderOffsetAt, 8));
+    const std::uint64_t length = littleEndian(std::string_view(start).substr(kHeaderOffsetAt + 8, 8));
+    const std::uint64_t rest = std::filesystem::file_size(archivePath) - kStartHeaderBytes;
+    // The library reads ahead as far as a length in the header says, allocating that much before it finds the bytes
+    // missing.
+    if (offset > rest || length > rest - offset)
+        throw Error("its header claims {} bytes at {}, but only {} follow its start", length, offset, rest);
+    if (length > kLargestHeaderBytes)
+        throw Error("its header takes {} bytes, and one may take at most {}", length, kLargestHeaderBytes);
+
+    std::string header(length, '\0');
+    file.seekg(static_cast<std::streamoff>(kStartHeaderBytes + offset));
+    if (!file.read(header.data(), static_cast<std::streamsize>(length))) throw Error("cannot read its header");
+    checkHeader(header);
+}
+
+}  // namespace Tarvik::Un7zip
