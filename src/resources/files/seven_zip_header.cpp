@@ -62,13 +62,14 @@ public:
 
     std::uint8_t byte() { return static_cast<std::uint8_t>(take(1)[0]); }
 
-    /// 7z's numbers: the leading ones of the first byte count the bytes that follow.
+    /// 7z's numbers: the leading ones of the first byte count the bytes that follow, and its other bits go on top.
     std::uint64_t number() {
         const std::uint8_t first = byte();
         std::size_t extra = 0;
         while (extra < 8 && (first & (0x80 >> extra))) ++extra;
-        const std::uint64_t high = extra < 7 ? first & (0x7F >> extra) : 0;
-        return littleEndian(take(extra)) | high << (8 * extra);
+        const std::uint64_t low = littleEndian(take(extra));
+        if (extra >= 7) return low;  // no bits of the first byte are left
+        return low | std::uint64_t{first & (0x7Fu >> extra)} << (8 * extra);
     }
 
     /// A count of things that each take at least a byte, so that a claim of more than are left is refused.

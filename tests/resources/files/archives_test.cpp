@@ -77,6 +77,13 @@ TEST_F(SevenZip, ExtractsAndCountsTheFiles) {
     }
 }
 
+/// An archive of nothing but the header, whose checksums are left at 0.
+std::string withHeader(const std::string& header) {
+    std::string archive = std::string("7z\xBC\xAF\x27\x1C\0\4", 8) + std::string(24, '\0') + header;
+    archive[20] = static_cast<char>(header.size());
+    return archive;
+}
+
 TEST_F(SevenZip, WritesNothingOfAnUnsafeOrDamagedArchive) {
     const std::string sound = Files::read(archive);
     std::filesystem::create_symlink("..", folder / "link");
@@ -88,6 +95,8 @@ TEST_F(SevenZip, WritesNothingOfAnUnsafeOrDamagedArchive) {
         {[&] { Files::write(archive, std::string(sound).replace(20, 8, std::string("\x23\0\0\0\0\0\xF6\x20", 8))); },
          "its header claims"},
         {[&] { Files::write(archive, "PK" + sound); }, "not a 7z archive"},
+        {[&] { Files::write(archive, withHeader("\x17\x06\xFF" + std::string(8, '\xFF') + "\x01\x09\x01")); },
+         "cannot extract"},
         {[&] {
              std::filesystem::remove(archive);
              run({"a", "-m0=lzma", "-mhc=off", archive, folder / "in/*"});
