@@ -190,6 +190,7 @@ void requireModestHeader(const std::string& archivePath) {
         throw Error("its header claims {} bytes at {}, but only {} follow its start", length, offset, rest);
     if (length > kLargestHeaderBytes)
         throw Error("its header takes {} bytes, and one may take at most {}", length, kLargestHeaderBytes);
+    if (length == 0) return;  // an archive of nothing is its start header alone
 
     std::string header(length, '\0');
     file.seekg(static_cast<std::streamoff>(kStartHeaderBytes + offset));

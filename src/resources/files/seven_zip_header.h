@@ -8,7 +8,7 @@ namespace Tarvik::Un7zip {
 
 /// The most memory that one coder of an archive may ask for, more than any of 7-Zip's own settings use.
 inline constexpr std::uint64_t kLargestCoderMemory = 256 * 1024 * 1024;
-/// The most that a header may take, names of all files included.
+/// The most that a header may take as it is stored, names of all files included.
 inline constexpr std::uint64_t kLargestHeaderBytes = 16 * 1024 * 1024;
 
 /// Throws unless the file starts as a 7z archive, its header lies inside it, and no coder that the header describes

@@ -75,6 +75,12 @@ TEST_F(SevenZip, ExtractsAndCountsTheFiles) {
         EXPECT_EQ(extract(), Un7zip::kExtracted) << way;
         EXPECT_EQ(contentsOf(folder / "out/here"), contentsOf(folder / "in")) << way;
     }
+
+    // An archive of nothing is its start header alone.
+    std::filesystem::remove(archive);
+    std::filesystem::create_directories(folder / "none");
+    run({"a", archive, folder / "none/*"});
+    EXPECT_EQ(extract(), Un7zip::kExtracted);
 }
 
 /// An archive of nothing but the header, whose checksums are left at 0.
