@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/error.h"
@@ -18,25 +19,28 @@ namespace {
 
 using nlohmann::json;
 
-[[noreturn]] void refuse(const char* name, const json& member, std::string_view wanted) {
-    throw Error("the SDK's launch reply has {} {}, which is no {}", name,
-                member.is_primitive() ? member.dump() : member.type_name(), wanted);
+std::string refusal(const char* name, const json& member, std::string_view wanted) {
+    return fmt::format("the SDK's launch reply has {} {}, which is no {}", name,
+                       member.is_primitive() ? member.dump() : member.type_name(), wanted);
 }
 
+/// The two numbers are carried, not used, so a bad one is logged and read as 0 and costs the reply nothing else.
 std::int32_t integerIn(const json& reply, const char* name) {
     const auto member = reply.find(name);
     if (member == reply.end()) return 0;
     const double value = member->is_number() ? member->get<double>() : 0.5;
     if (value != std::trunc(value) || value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::int32_t>::max())
-        refuse(name, *member, "whole number of 32 bits");
+        value > std::numeric_limits<std::int32_t>::max()) {
+        Util::LogError(refusal(name, *member, "whole number of 32 bits"));
+        return 0;
+    }
     return static_cast<std::int32_t>(value);
 }
 
 bool flagIn(const json& reply, const char* name) {
     const auto member = reply.find(name);
     if (member == reply.end()) return false;
-    if (!member->is_boolean()) refuse(name, *member, "boolean");
+    if (!member->is_boolean()) throw Error("{}", refusal(name, *member, "boolean"));
     return member->get<bool>();
 }
 

@@ -71,10 +71,18 @@ TEST_F(PlatformBridge, IntroducesItselfOnceAndShakesHandsEachTime) {
 }
 
 TEST(LaunchInitData, RefusesAMemberThatDoesNotFitItsKind) {
-    for (const char* reply :
-         {R"({"enSDKOperateType": 3e+38})", R"({"enSDKOperateResult": 1.5})", R"({"enSDKOperateType": 2147483648})",
-          R"({"enSDKOperateType": "1"})", R"({"isHadExitBox": 1})", R"({"isHadExitBox": [true]})"})
-        EXPECT_THAT(errorOf([&] { LaunchInitData::parse(reply); }), HasSubstr("which is no")) << reply;
+    for (const char* reply : {R"({"isHadExitBox": 1})", R"({"isHadExitBox": [true]})"})
+        EXPECT_THAT(errorOf([&] { LaunchInitData::parse(reply); }), HasSubstr("which is no boolean")) << reply;
+
+    // The numbers are only carried: a bad one is logged, read as 0, and the flag still counts.
+    for (const char* number : {"3e+38", "1.5", "2147483648", R"("1")", "true"}) {
+        const LogCapture log;
+        const std::string reply = fmt::format(R"({{"enSDKOperateType": {}, "isHadExitBox": true}})", number);
+        const LaunchInitData data = LaunchInitData::parse(reply);
+        EXPECT_EQ(data.enSDKOperateType, 0) << number;
+        EXPECT_TRUE(data.isHadExitBox) << number;
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("which is no whole number of 32 bits"))) << number;
+    }
 
     const LaunchInitData data = LaunchInitData::parse(R"({"enSDKOperateType": 1.0, "enSDKOperateResult": -2147483648,
                                                           "isHadExitBox": true})");
