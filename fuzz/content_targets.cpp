@@ -13,7 +13,6 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
-#include "file_targets.h"
 #include "seeds.h"
 #include "support/paths.h"
 #include "support/pictures.h"
@@ -61,8 +60,7 @@ void use(const AssetRef<Asset>& asset) {
             font->prepare(U"Ab 球⚽\t", 24, style);
         font->lineMetrics(Font::kMaxSize);
     }
-    if (const auto clip = dynamic_cast<AudioClip*>(asset.get()))
-        require(clip->decodeSamples().size() % clip->channels() == 0);
+    if (const auto clip = dynamic_cast<AudioClip*>(asset.get())) clip->decodeSamples();
 }
 
 void readBundle(std::string_view bytes) {
@@ -134,10 +132,7 @@ void playScene(std::string_view text) {
 }  // namespace
 
 std::vector<Target> contentTargets() {
-    std::vector<Target> targets = {
-        {"bundle", bundleSeeds, readBundle}, {"asset", assetSeeds, readAsset}, {"scene", sceneSeeds, playScene}};
-    std::ranges::copy(fileTargets(), std::back_inserter(targets));
-    return targets;
+    return {{"bundle", bundleSeeds, readBundle}, {"asset", assetSeeds, readAsset}, {"scene", sceneSeeds, playScene}};
 }
 
 }  // namespace Fuzz

@@ -1,5 +1,4 @@
-#include "file_targets.h"
-
+// What the scripts and the update read from files: packed bytes, archives and texts in any encoding.
 #include <filesystem>
 
 #include <utf8.h>
@@ -15,6 +14,7 @@
 #include "support/paths.h"
 #include "support/process.h"
 #include "support/temp_folder.h"
+#include "target.h"
 
 namespace Fuzz {
 namespace {

@@ -29,8 +29,8 @@ std::optional<JsonMutator> mutator;
 
 Target chooseTarget(std::span<char*> arguments) {
     std::string names;
-    for (const auto& group :
-         {serverTargets(), contentTargets(), matchTargets(), scriptTargets(), deviceTargets(), updateTargets()}) {
+    for (const auto& group : {serverTargets(), contentTargets(), matchTargets(), scriptTargets(), deviceTargets(),
+                              updateTargets(), fileTargets()}) {
         for (const Target& candidate : group) {
             for (const std::string_view argument : arguments)
                 if (argument == fmt::format("--target={}", candidate.name)) return candidate;

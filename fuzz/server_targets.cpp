@@ -50,8 +50,6 @@ constexpr char kHandlers[] = R"(
 /// Wall-clock seconds that a loopback connection may take to open or to end; longer is a hang.
 constexpr double kSocketPatience = 10.0;
 
-/// Between the list's entry of a download and the replies, and between one reply and the next.
-constexpr std::string_view kReplySeparator = "\n%%\n";
 /// Wall-clock seconds that the download may take, when each request is answered at once.
 constexpr double kDownloadPatience = 30.0;
 
@@ -117,14 +115,6 @@ void receiveOverSocket(std::string_view stream) {
     require(waitUntil([&] { return manager.IsNoConnect(); }, kSocketPatience));
 }
 
-std::vector<std::string_view> piecesOf(std::string_view text, std::string_view separator) {
-    std::vector<std::string_view> pieces;
-    for (std::size_t at = 0; (at = text.find(separator)) != text.npos; text.remove_prefix(at + separator.size()))
-        pieces.push_back(text.substr(0, at));
-    pieces.push_back(text);
-    return pieces;
-}
-
 RawHttpServer& updateServer() {
     static RawHttpServer server;
     return server;
@@ -154,7 +144,7 @@ Inputs downloadSeeds() {
                                                    {shortOne, rest, whole},
                                                    {first, missing, first, rest}}) {
         std::string seed = entry;
-        for (const std::string& reply : replies) seed += std::string(kReplySeparator) + reply;
+        for (const std::string& reply : replies) seed += std::string(kPartSeparator) + reply;
         seeds.push_back(std::move(seed));
     }
     return seeds;
@@ -162,7 +152,7 @@ Inputs downloadSeeds() {
 
 /// The entry of a file list, then the replies that its requests get in turn. A file that is accepted must be whole.
 void downloadFile(std::string_view input) {
-    const std::vector<std::string_view> pieces = piecesOf(input, kReplySeparator);
+    const std::vector<std::string_view> pieces = partsOf(input);
     FileList list;
     list.parse(pieces.front());
     if (list.begin() == list.end()) return;

@@ -29,6 +29,20 @@ std::vector<Target> matchTargets();
 std::vector<Target> scriptTargets();
 std::vector<Target> deviceTargets();
 std::vector<Target> updateTargets();
+std::vector<Target> fileTargets();
+
+/// An input of several parts holds them one after another, each apart from the next by this line.
+inline constexpr std::string_view kPartSeparator = "\n%%\n";
+
+/// The parts of an input: at least one, which may be empty.
+inline std::vector<std::string_view> partsOf(std::string_view input) {
+    std::vector<std::string_view> parts;
+    for (std::size_t at = 0; (at = input.find(kPartSeparator)) != input.npos;
+         input.remove_prefix(at + kPartSeparator.size()))
+        parts.push_back(input.substr(0, at));
+    parts.push_back(input);
+    return parts;
+}
 
 /// For a step that may be refused without ending the run.
 template <class Step>

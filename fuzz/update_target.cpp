@@ -25,7 +25,6 @@ namespace {
 
 using namespace Testing;
 
-constexpr std::string_view kSectionSeparator = "\n%%\n";
 constexpr char kServerVersion[] = "2";
 constexpr char kDataVersion[] = "1";
 /// The most bytes of a file that the input makes; a list may claim more.
@@ -81,11 +80,7 @@ UpdatingGame& updatingGame() {
 }
 
 std::vector<std::string_view> sectionsOf(std::string_view text) {
-    std::vector<std::string_view> sections;
-    for (std::size_t at = 0; (at = text.find(kSectionSeparator)) != text.npos;
-         text.remove_prefix(at + kSectionSeparator.size()))
-        sections.push_back(text.substr(0, at));
-    sections.push_back(text);
+    std::vector<std::string_view> sections = partsOf(text);
     sections.resize(std::max<std::size_t>(sections.size(), 4));
     return sections;
 }
@@ -111,8 +106,9 @@ void placeFiles(std::string_view listText, const std::string& folder) {
     for (const ResourceData& entry : list) writeFile(folder + entry.mFileName, contentOf(entry));
 }
 
-/// The launch steps from the repair of the data folder to the commit of the new version.
-Routine updateSteps(DataFolder* folder, bool* over) {
+/// The launch steps from the repair of the data folder to the commit of the new version. A failed step leaves the
+/// routine waiting after its input has been given up, so it shares the flag rather than pointing into that frame.
+Routine updateSteps(DataFolder* folder, std::shared_ptr<bool> over) {
     co_yield folder->CheckPath();
     co_yield folder->CheckNeedUpdateFiles();
     co_yield folder->UpdateVersion();
@@ -123,7 +119,7 @@ Inputs updateSeeds() {
     updatingGame();
     const std::string data = "lua/a.lua|1|10\nlua/b.lua|1|20|\nold.txt|1|5\n";
     const std::string server = "lua/a.lua|2|12\nlua/b.lua|1|20\nnew/c.bin|3|60000\nempty|4|0\n";
-    const std::string sep(kSectionSeparator);
+    const std::string sep(kPartSeparator);
     return {data + sep + server + sep + data, data + sep + server + sep + "lua/a.lua|1|9\n",
             data + sep + server + sep + data + sep + "lua/a.lua|0|3\n",
             data + sep + server + sep + data + sep + "lua/a.lua|0|3\n" + sep, data + sep + data + sep + data};
@@ -151,15 +147,15 @@ void update(std::string_view input) {
     DataFolder& folder = ProjectManager::Instance->dataFolder();
     folder.m_Version_Data = kDataVersion;
     Startup::m_LaunchError = false;
-    bool over = false;
-    ProjectManager::Instance->Launch_StartCoroutine(updateSteps(&folder, &over));
-    require(waitUntil([&] { return over || Startup::m_LaunchError; }, kUpdatePatience));
+    const auto over = std::make_shared<bool>(false);
+    ProjectManager::Instance->Launch_StartCoroutine(updateSteps(&folder, over));
+    require(waitUntil([&] { return *over || Startup::m_LaunchError; }, kUpdatePatience));
 
     // Failed, the update leaves the old version; done, it leaves the servers' files as their list has them. The list
     // is read as a text, whose malformed sequences have become U+FFFD.
     const std::string listNow = Files::read(Util::DataPath() + AppConst::FilesName);
     const std::string serverText = FileTool::GetUTF8String(serverList);
-    if (!over) return require(listNow == dataList || listNow == serverText);
+    if (!*over) return require(listNow == dataList || listNow == serverText);
     require(listNow == serverText && Files::read(Util::DataPath() + AppConst::VersionFileName) == kServerVersion);
     FileList wanted;
     wanted.parse(serverText);
