@@ -1,7 +1,6 @@
 // What the hot update installs: bundles, the assets in them, and scenes.
 #include <fmt/format.h>
 
-#include "checksums.h"
 #include "engine/assets/asset_formats.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/bundle_file.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "seeds.h"
+#include "support/checksums.h"
 #include "support/paths.h"
 #include "support/pictures.h"
 #include "support/small_font.h"

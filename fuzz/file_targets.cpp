@@ -3,7 +3,6 @@
 
 #include <utf8.h>
 
-#include "checksums.h"
 #include "engine/assets/zip.h"
 #include "engine/core/files.h"
 #include "engine/core/text.h"
@@ -11,6 +10,7 @@
 #include "resources/files/un7zip.h"
 #include "resources/files/zip_reader.h"
 #include "seeds.h"
+#include "support/checksums.h"
 #include "support/paths.h"
 #include "support/process.h"
 #include "support/temp_folder.h"

@@ -14,6 +14,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "support/checksums.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
 #include "support/paths.h"
@@ -179,13 +180,7 @@ TEST(AudioClips, KnowTheirShapeAndRefuseDamage) {
     std::string endless = ogg;
     const std::size_t lastPage = ogg.rfind("OggS");
     endless.replace(lastPage + 6, 4, std::string("\0\0\0\x40", 4));
-    endless.replace(lastPage + 22, 4, std::string(4, '\0'));
-    std::uint32_t checksum = 0;
-    for (const char byte : endless.substr(lastPage)) {
-        checksum ^= std::uint32_t{static_cast<std::uint8_t>(byte)} << 24;
-        for (int bit = 0; bit < 8; ++bit) checksum = checksum << 1 ^ (checksum >> 31 ? 0x04C11DB7 : 0);
-    }
-    for (std::size_t i = 0; i < 4; ++i) endless[lastPage + 22 + i] = static_cast<char>(checksum >> (8 * i));
+    mendOgg(endless);
     EXPECT_THAT(errorOf([&] { makeAsset<AudioClip>(endless)->decodeSamples(); }), HasSubstr("too long to decode"));
 }
 

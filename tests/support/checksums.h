@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace Fuzz {
+namespace Testing {
 
 /// The checksums of a 7z archive's start header and of the header it points to, when that lies inside the file.
 void mendSevenZip(std::string& archive);
@@ -11,4 +11,4 @@ void mendSevenZip(std::string& archive);
 /// The checksum of every whole Ogg page.
 void mendOgg(std::string& sound);
 
-}  // namespace Fuzz
+}  // namespace Testing

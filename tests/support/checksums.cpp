@@ -1,9 +1,9 @@
-#include "checksums.h"
+#include "support/checksums.h"
 
 #include <cstdint>
 #include <string_view>
 
-namespace Fuzz {
+namespace Testing {
 namespace {
 
 constexpr std::string_view kSevenZipSignature = "7z\xBC\xAF\x27\x1C";
@@ -67,4 +67,4 @@ void mendOgg(std::string& sound) {
     }
 }
 
-}  // namespace Fuzz
+}  // namespace Testing
