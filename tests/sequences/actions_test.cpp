@@ -203,7 +203,7 @@ TEST_F(Actions, ANodeAboutNobodyOrNowhereIsLoggedAndFails) {
         {node("HasPossession"), "no player carries the tree"},
         {byAttacker(0, "RunToTargetAction", R"("regionIndex": 51)"), "51"},
         {byAttacker(0, "RivetDefendAction"), "-1"},
-        {byAttacker(0, "BananaPassAction"), "forcedReceiverIndex"},
+        {byAttacker(0, "BananaPassAction", R"("forcedReceiverIndex": 2)"), "forcedReceiverIndex 2"},
         {byAttacker(0, "ShootTrainAction"), "training pitch"},
         {node("PutBallAction"), "training pitch"},
     };
@@ -215,11 +215,12 @@ TEST_F(Actions, ANodeAboutNobodyOrNowhereIsLoggedAndFails) {
     }
 }
 
+/// Reads a tree whose second node is `saved`.
+void readSaved(const std::string& saved) {
+    readValue<AssetRef<TreeAsset>>(DataNode::parse(R"({"root": {"Sequence": ["Idle", )" + saved + "]}}", "saved.tree"));
+}
+
 TEST(TreeAssets, MayHoldWhatTheNodesWorkOutForThemselvesButNoOtherName) {
-    const auto read = [](const std::string& saved) {
-        readValue<AssetRef<TreeAsset>>(
-            DataNode::parse(R"({"root": {"Sequence": ["Idle", )" + saved + "]}}", "saved.tree"));
-    };
     // As an editor writes them that saves every field; none of these values is used.
     const std::string everything[] = {
         node("SetPositionAction", R"("target": [1, 2, 3])"),
@@ -234,7 +235,7 @@ TEST(TreeAssets, MayHoldWhatTheNodesWorkOutForThemselvesButNoOtherName) {
         node("TendGoalAction", R"("keeper": null)"),
         node("PutBallBackInPlayAction", R"("keeper": null, "forcedReceiver": null)"),
         node("ShortPassAction", R"("player": null, "forcedReceiver": null)"),
-        node("BananaPassAction", R"("forcedReceiver": null)"),
+        node("BananaPassAction", R"("forcedReceiverIndex": 1, "forcedReceiver": null)"),
         node("ElasticDribbleToTargetWithObstacleAvoidanceAction", R"("player": null)"),
         node("SetFollowPlayerAction", R"("player": null)"),
         node("DisplaySkillAction", R"("player": null)"),
@@ -243,7 +244,7 @@ TEST(TreeAssets, MayHoldWhatTheNodesWorkOutForThemselvesButNoOtherName) {
         node("PutBallInTargetAction", R"("ball": null)"),
         node("PutBallInPenaltyAction", R"("ball": null)"),
     };
-    for (const std::string& saved : everything) EXPECT_NO_THROW(read(saved)) << saved;
+    for (const std::string& saved : everything) EXPECT_NO_THROW(readSaved(saved)) << saved;
 
     const std::pair<std::string, const char*> strangers[] = {
         {node("MoveToTargetAction", R"("speed": 3)"), "saved.tree: root.Sequence[1].MoveToTargetAction.speed: "},
@@ -254,7 +255,21 @@ TEST(TreeAssets, MayHoldWhatTheNodesWorkOutForThemselvesButNoOtherName) {
         {node("ShootAction", R"("forcedReceiver": null)"), "ShootAction.forcedReceiver: "},
     };
     for (const auto& [saved, place] : strangers)
-        EXPECT_THAT(errorOf([&] { read(saved); }), AllOf(HasSubstr(place), HasSubstr("has no such field"))) << saved;
+        EXPECT_THAT(errorOf([&] { readSaved(saved); }), AllOf(HasSubstr(place), HasSubstr("has no such field")))
+            << saved;
+}
+
+TEST(TreeAssets, RefuseACurvedPassWithoutItsReceiver) {
+    const std::pair<std::string, const char*> receiverless[] = {
+        {"\"BananaPassAction\"", "BananaPassAction needs a forcedReceiverIndex"},
+        {node("BananaPassAction", R"("height": 5)"), "BananaPassAction needs a forcedReceiverIndex"},
+        {node("DeciduousPassAction", R"("forcedReceiverIndex": -1)"),
+         "DeciduousPassAction needs a forcedReceiverIndex"},
+    };
+    for (const auto& [saved, problem] : receiverless)
+        EXPECT_THAT(errorOf([&] { readSaved(saved); }),
+                    AllOf(HasSubstr("saved.tree: root.Sequence[1]: "), HasSubstr(problem)))
+            << saved;
 }
 
 TEST_F(Actions, PlacementFacesTheBallAndExtrasCanStandInForTheUser) {

@@ -38,7 +38,10 @@ public:
     explicit Resolver(Bundle& home) : home_(home) {}
 
     AssetRef<Asset> resolve(std::string_view reference, const TypeInfo& type) override {
-        if (!PackageLayout::isContentPath(reference)) return nullptr;
+        // A name is what scripts ask for; a file names another by its path.
+        if (!PackageLayout::isContentPath(reference))
+            throw Error("there is no {} \"{}\": a file refers to an asset by its path, from \"{}\" or \"{}\" on",
+                        type.name, reference, PackageLayout::kAssetsFolder, PackageLayout::kBuiltInFolder);
         Bundle* holder = holderOf(reference);
         return holder ? holder->load(reference, type) : nullptr;
     }

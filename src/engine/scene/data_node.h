@@ -24,7 +24,7 @@ class AssetResolver {
 public:
     virtual ~AssetResolver() = default;
 
-    /// Null when there is no such asset of that type.
+    /// Null when there is no such asset of that type, or an error that says why.
     virtual AssetRef<Asset> resolve(std::string_view reference, const TypeInfo& type) = 0;
 };
 

@@ -34,6 +34,7 @@ std::shared_ptr<TreeNode> TreeNode::read(const DataNode& data) {
     auto node = createNode(nodeType(name, data));
     node->OnReset();
     if (!bare) node->readBody(data[name]);
+    data.blame([&] { node->OnLoaded(); });
 
     const std::size_t count = node->children_.size();
     if (node->takes() == Children::None && count > 0) data.fail(name + " takes no children");

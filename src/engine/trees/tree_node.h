@@ -41,6 +41,9 @@ protected:
     virtual TaskStatus OnUpdate() = 0;
     /// Puts the fields at their defaults, before an asset's values are read into them.
     virtual void OnReset() {}
+    /// Once the asset's values are read: throws when they can never work, naming the node. The asset then fails to
+    /// load, with the node's place in the file.
+    virtual void OnLoaded() {}
 
     virtual Children takes() const { return Children::None; }
 

@@ -131,6 +131,12 @@ struct CurvedPass final : StateAction<Bezier3PassBall, Flight> {
         fields.add("forcedReceiverIndex", &CurvedPass::forcedReceiverIndex).computed("forcedReceiver");
     }
 
+    void OnLoaded() override {
+        if (forcedReceiverIndex < 0)
+            throw Error("{} needs a forcedReceiverIndex, from 0 on: the curve is shaped towards its receiver",
+                        Types::of(*this).name);
+    }
+
     void Prepare(Bezier3PassBall& state, FieldPlayer& player) override {
         FieldPlayer* receiver = forcedReceiverIndex < 0
                                     ? nullptr

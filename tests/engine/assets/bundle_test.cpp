@@ -68,11 +68,15 @@ TEST(Bundles, ResolveReferencesAndNameTheBadOnes) {
     Bundle& bundle = Bundle::open(
         writeBundle("a", {{"assets/a.asset", R"({"type": "Tuning", "speed": 3, "next": "assets/b.asset"})"},
                           {"assets/loop.asset", R"({"type": "Tuning", "next": "assets/loop.asset"})"},
-                          {"assets/odd.asset", R"({"type": "Transform"})"}}));
+                          {"assets/odd.asset", R"({"type": "Transform"})"},
+                          {"assets/named.asset", R"({"type": "Tuning", "next": "b"})"}}));
 
     EXPECT_THAT(errorOf([&] { bundle.load<Tuning>("a"); }), HasSubstr("assets/a.asset: next: there is no Tuning"));
     EXPECT_THAT(errorOf([&] { bundle.load<Tuning>("loop"); }), HasSubstr("lead back to itself"));
     EXPECT_THAT(errorOf([&] { bundle.load<Tuning>("odd"); }), HasSubstr("no asset type is called Transform"));
+    EXPECT_THAT(
+        errorOf([&] { bundle.load<Tuning>("named"); }),
+        HasSubstr(R"(assets/named.asset: next: there is no Tuning "b": a file refers to an asset by its path)"));
 
     Bundle::open(other);
     const auto tuning = bundle.load<Tuning>("a");
