@@ -89,15 +89,21 @@ TEST_F(MatchScript, IsReadWithWhatFollowsFromIt) {
     EXPECT_EQ(lua.doString("return SoccerGameNetwork.GetPlayerId(true, 1, false)").front().number(), 5);
 }
 
-TEST_F(MatchScript, AStringKeyTakesTheTextOfANumberAndNoTextFromAnyOtherValue) {
-    handOver(
-        "match.MyFieldPlayerShirt = false match.OppGoalKeeperShirt = {} match.Mine.Members[2].Name = print "
-        "match.Mine.Members[6].Id = 5 match.CurrentPlayerId = 5");
+TEST_F(MatchScript, AStringKeyTakesTheTextOfANumberAndEndsTheReadOnAnyOtherValue) {
+    handOver("match.MyFieldPlayerShirt = nil match.Mine.Members[6].Id = 5 match.CurrentPlayerId = 5");
     EXPECT_EQ(Match::MyFieldPlayerShirt, std::nullopt);
-    EXPECT_EQ(Match::OppGoalKeeperShirt, std::nullopt);
-    EXPECT_EQ(Match::GetMyPlayer(1).Name, std::nullopt);
     EXPECT_EQ(Match::MainPlayerId, "5");
     EXPECT_TRUE(Match::GetMyPlayer(5).IsMyself());
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"match.CurrentPlayerId = true", "Lua field 'CurrentPlayerId': expected string, got boolean"},
+        {"match.OppGoalKeeperShirt = {}", "Lua field 'OppGoalKeeperShirt': expected string, got table"},
+        {"match.Mine.Members[2].Name = print", "Mine: Members: 2: Lua field 'Name': expected string, got function"},
+    };
+    for (const auto& [fault, message] : cases) {
+        EXPECT_THAT(errorOf([&] { handOver(fault); }), HasSubstr(message));
+        EXPECT_EQ(Match::MainPlayerId, "5") << fault;
+    }
 }
 
 TEST_F(MatchScript, ABrokenOneNamesItsFaultAndChangesNothing) {

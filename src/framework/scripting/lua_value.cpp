@@ -41,9 +41,7 @@ bool BoolValue(const LuaTable& table, const Key& key) {
 }
 
 std::optional<std::string> StringValue(const LuaTable& table, std::string_view key) {
-    const LuaVariant item = table.get(key);
-    if (item.type() != LuaType::String && item.type() != LuaType::Number) return std::nullopt;
-    return item.toString();
+    return table.get<std::optional<std::string>>(key);
 }
 
 std::optional<std::string> StringValue(const LuaTable& table, std::int32_t index) {

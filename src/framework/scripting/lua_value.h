@@ -63,7 +63,7 @@ std::int32_t IntValue(const LuaTable& table, const Key& key);
 float FloatValue(const LuaTable& table, const Key& key);
 bool BoolValue(const LuaTable& table, const Key& key);
 
-/// As Lua reads a string: a number gives its text, and any other value gives nothing, as nil does.
+/// As Lua reads a string: nil gives nothing and a number its text; any other value is an error that names the key.
 std::optional<std::string> StringValue(const LuaTable& table, std::string_view key);
 /// Nothing unless the item is a string.
 std::optional<std::string> StringValue(const LuaTable& table, std::int32_t index);

@@ -168,7 +168,8 @@ TEST(LuaValues, ParseTheItemsTextAndNameWhatIsWrong) {
     EXPECT_EQ(LuaValue::IntValue(table, "n"), 3);
     EXPECT_TRUE(LuaValue::BoolValue(table, "flag"));
     EXPECT_EQ(LuaValue::StringValue(table, "half"), "3.5");
-    EXPECT_EQ(LuaValue::StringValue(table, "grid"), std::nullopt);
+    EXPECT_EQ(LuaValue::StringValue(table, "none"), std::nullopt);
+    EXPECT_EQ(errorOf([&] { LuaValue::StringValue(table, "grid"); }), "Lua field 'grid': expected string, got table");
     EXPECT_EQ(LuaValue::StringValue(table, 1), std::nullopt);
     EXPECT_THAT(LuaValue::IntArray2Value(table, "grid"), ElementsAre(ElementsAre(4, 5), ElementsAre()));
     EXPECT_THAT(LuaValue::PointWeightArrayValue(table, "points"), ElementsAre(PointWeight{1, 10}));
