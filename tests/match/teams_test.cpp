@@ -58,10 +58,11 @@ TEST(LineUp, NamesWhatIsOutOfRange) {
         std::function<void()> spoil;
         const char* message;
     } cases[] = {
-        {[] { SoccerGameNetwork::FormationDef.clear(); }, "Formation 1"},
-        {[] { SoccerGameNetwork::FormationDef[0].StartFormationBlock[1] = 78; }, "77"},
-        {[] { SoccerGameNetwork::FormationDef[0].StartFormationBlock.pop_back(); }, "formation place"},
-        {[] { SoccerGameNetwork::Rounds[0].DefenceTeamData.Squad[2] = 19; }, "19"},
+        {[] { SoccerGameNetwork::FormationDef.clear(); }, "Team Mine: FormationId 1 names no formation"},
+        {[] { SoccerGameNetwork::FormationDef[0].StartFormationBlock[1] = 78; }, "is region 78"},
+        {[] { SoccerGameNetwork::FormationDef[0].StartFormationBlock.pop_back(); },
+         "puts 5 players on the pitch, but formation 1 has 4 places"},
+        {[] { SoccerGameNetwork::Rounds[0].DefenceTeamData.Squad[2] = 19; }, "names player 19"},
     };
     for (const auto& [spoil, message] : cases) {
         useMatchScript({roundOf(true, {groupOf({1}, 1)})});

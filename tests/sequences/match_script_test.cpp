@@ -130,13 +130,47 @@ TEST_F(MatchScript, ABrokenOneNamesItsFaultAndChangesNothing) {
     }
 }
 
-TEST_F(MatchScript, AFormationOffThePitchIsNamed) {
-    handOver();
-    Match::FormationDef[0].StartFormationBlock[1] = INT32_MIN;
-    const LogCapture log;
+TEST_F(MatchScript, WhatDoesNotFitThePitchIsNamedAsTheScriptWroteIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"formation({3, 12, 99, 22, 24})",
+         "Team Mine: place 3 of formation 1 (StartFormationBlock[3]) is region 99, but regions are numbered 1 to 50"},
+        {"formation({3, 12, -2^31, 22, 24})", "(StartFormationBlock[3]) is region -2147483648"},
+        {"formation({3, 12, 14, 22})",
+         "Team Mine: Templates[1].AttackTeamData.Squad puts 5 players on the pitch, but formation 1 has 4 places"},
+        {"match.Templates[1].AttackTeamData.Squad = {0, 1, 2, 3, 5, 7}",
+         "Templates[1].AttackTeamData.Squad puts 6 players on the pitch, but formation 1 has 5 places"},
+        {"match.Templates[1].DefenceTeamData.Squad = {0, 8, 1}",
+         "Team Opponent: Templates[1].DefenceTeamData.Squad names player 8, but its Members are players 0 to 7"},
+        {"match.Opponent.Members[5].Block = 50",
+         "Team Opponent: player 4 (Members[5]) is not in Templates[1].DefenceTeamData.Squad, and his Block 50 is not a "
+         "region id: they run 0 to 49"},
+    };
+    for (const auto& [fault, message] : cases) {
+        Match::FormationDef.clear();
+        handOver(std::string("function formation(blocks) SoccerGamePart.GetFormation = function() return "
+                             "{{FormationId = 1, StartFormationBlock = blocks}} end end "
+                             "formation({3, 12, 14, 22, 24}) ") +
+                 fault);
+        const LogCapture log;
+        loadPitch();
+        EXPECT_THAT(log.errors, testing::Contains(HasSubstr(message))) << fault;
+    }
+
+    Match::FormationDef.clear();
+    EXPECT_THAT(errorOf([&] {
+                    handOver(
+                        "local formations = SoccerGamePart.GetFormation() formations[2] = {FormationId = 2, "
+                        "StartFormationBlock = {3, 12, nil, 22, 24}} SoccerGamePart.GetFormation = function() "
+                        "return formations end");
+                }),
+                HasSubstr("GetFormation: formation 2: StartFormationBlock: Lua field '3' is missing"));
+
+    handOver("formation({3, 12, 14, 22, 24}) match.Templates[1].AttackTeamData.Squad = {}");
     loadPitch();
-    runSteps();
-    EXPECT_THAT(log.errors, testing::Contains(HasSubstr("region -2147483648")));
+    Match::StartPlay();
+    EXPECT_THAT(errorOf([] { Match::AddTrivialPlayer(true); }),
+                HasSubstr("Team Mine has no trivial player left to bring on: those are the players of "
+                          "Templates[1].AttackTeamData.Squad (0 of them)"));
 }
 
 TEST_F(MatchScript, TheNextOneKeepsTheReferenceTablesAndLeavesLivePlayersTheirRecords) {

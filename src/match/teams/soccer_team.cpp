@@ -58,11 +58,12 @@ Vector3 startHeading(const SoccerPitch& pitch, std::int32_t homeRegion) {
     return homeRegion > pitch.HalfRegion() ? -kRight : kRight;
 }
 
-/// A formation counts its regions from 1.
-std::int32_t startRegion(const IntList& startBlocks, std::int32_t place) {
-    const std::int32_t block = elementAt(startBlocks, place, "formation place");
-    if (block < 1) throw Error("The formation starts a player in region {}, but regions count from 1", block);
-    return block - 1;
+const Conf_Formation& formationOf(const TeamBase& team, std::int32_t formationId) {
+    try {
+        return SoccerGameNetwork::GetFormation(formationId);
+    } catch (const Error& error) {
+        throw Error("Team {}: {}", team.Name(), error.what());
+    }
 }
 
 }  // namespace
@@ -117,15 +118,20 @@ std::int32_t SoccerTeam::seenFromMySide(std::int32_t regionId) const {
 
 void SoccerTeam::createPlayers() {
     const IntList& squad = squadOf(*this, nullptr);
-    const IntList& startBlocks = SoccerGameNetwork::GetFormation(teamResult_->FormationId).StartFormationBlock;
-    for (const std::int32_t playerNo : squad) elementAt(teamResult_->Memebers, playerNo, "the squad's player number");
+    const Conf_Formation& formation = formationOf(*this, teamResult_->FormationId);
+    const auto memberCount = std::ssize(teamResult_->Memebers);
+    for (const std::int32_t playerNo : squad) {
+        if (playerNo < 0 || playerNo >= memberCount)
+            throw Error("Team {}: {} names player {}, but its Members are players 0 to {}", Name(), squadKey(),
+                        playerNo, memberCount - 1);
+    }
 
     for (const SoccerGamePlayer& member : teamResult_->Memebers) {
         const bool inSquad = contains(squad, memeberCount());
         const auto place = static_cast<std::int32_t>(onPitch_.size());
         PlayerBase& player = createPlayer({
             .info = PlayerInfo(teamResult_, &member),
-            .homeRegion = seenFromMySide(inSquad ? startRegion(startBlocks, place) : member.Block),
+            .homeRegion = seenFromMySide(inSquad ? startRegion(formation, place) : benchRegion(member)),
             .roleIndex = member.Pos,
             .property =
                 member.keepsGoal() ? PlayerProperty::GetDefaultGoalKeeper() : PlayerProperty::GetDefaultDefender(),
@@ -134,6 +140,38 @@ void SoccerTeam::createPlayers() {
         if (member.IsPlayer()) currentPlayer_ = &player;
     }
     if (IsMine()) appointKickOffPlayer(scriptedTaker());
+}
+
+std::string SoccerTeam::squadKey() const {
+    return SoccerGameNetwork::SquadKey(IsMine());
+}
+
+std::int32_t SoccerTeam::startRegion(const Conf_Formation& formation, std::int32_t place) const {
+    // A formation numbers its regions from 1, as the trees do.
+    if (place >= std::ssize(formation.StartFormationBlock)) {
+        const IntList& squad = squadOf(*this, nullptr);
+        const auto fielded = std::ranges::count_if(teamResult_->Memebers, [&](const SoccerGamePlayer& member) {
+            return contains(squad, static_cast<std::int32_t>(&member - teamResult_->Memebers.data()));
+        });
+        throw Error("Team {}: {} puts {} players on the pitch, but formation {} has {} places (StartFormationBlock)",
+                    Name(), squadKey(), fielded, teamResult_->FormationId, formation.StartFormationBlock.size());
+    }
+    const std::int32_t number = formation.StartFormationBlock[static_cast<std::size_t>(place)];
+    if (number < 1 || number > pitch().regionCount())
+        throw Error(
+            "Team {}: place {} of formation {} (StartFormationBlock[{}]) is region {}, but regions are "
+            "numbered 1 to {}",
+            Name(), place + 1, teamResult_->FormationId, place + 1, number, pitch().regionCount());
+    return number - 1;
+}
+
+std::int32_t SoccerTeam::benchRegion(const SoccerGamePlayer& member) const {
+    if (member.Block < 0 || member.Block >= pitch().regionCount())
+        throw Error(
+            "Team {}: player {} (Members[{}]) is not in {}, and his Block {} is not a region id: they run 0 "
+            "to {}",
+            Name(), memeberCount(), memeberCount() + 1, squadKey(), member.Block, pitch().regionCount() - 1);
+    return member.Block;
 }
 
 FieldPlayer* SoccerTeam::scriptedTaker() const {

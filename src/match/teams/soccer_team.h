@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "match/entities/state_machine.h"
 #include "match/teams/team_base.h"
@@ -10,6 +11,8 @@ namespace Tarvik {
 
 class SoccerPitch;
 class SupportSpotCalculator;
+struct Conf_Formation;
+struct SoccerGamePlayer;
 struct SoccerTeamResult;
 
 /// A team in a match: it makes its players from the match script, lines them up for each group and takes them
@@ -67,6 +70,10 @@ private:
     /// The last but one of the squad; nobody when that is the goalkeeper or the squad has no second player.
     FieldPlayer* scriptedTaker() const;
     void appointKickOffPlayer(FieldPlayer* taker);
+    std::string squadKey() const;
+    /// The region id of a place of the squad; a member outside it waits beside the bench.
+    std::int32_t startRegion(const Conf_Formation& formation, std::int32_t place) const;
+    std::int32_t benchRegion(const SoccerGamePlayer& member) const;
     std::int32_t seenFromMySide(std::int32_t regionId) const;
     void bringOn(PlayerBase& player);
 

@@ -131,13 +131,17 @@ void TeamBase::CalculateClosestFieldPlayerToBall() {
     sqrClosestDistanceToBall_ = best;
 }
 
-PlayerBase& TeamBase::GetTrivialPlayer() {
+const PlayerList& TeamBase::idleExtras() {
     if (idleExtras_.empty()) {
         for (const auto& player : players_)
             if (!player->IsGoalKeeper() && !player->IsSubstitude && !IsPlayerOnthepitch(*player))
                 idleExtras_.push_back(player);
     }
-    return drawFrom(idleExtras_, *this);
+    return idleExtras_;
+}
+
+PlayerBase& TeamBase::GetTrivialPlayer() {
+    return drawFrom(idleExtras(), *this);
 }
 
 PlayerBase& TeamBase::GetTrivialPlayer(std::int32_t index) const {

@@ -92,6 +92,7 @@ public:
     // Extras: members of the squad whom the running group does not name, and whom a tree may bring on.
     /// Draws one of the idle extras.
     PlayerBase& GetTrivialPlayer();
+    bool HasTrivialPlayer() { return !idleExtras().empty(); }
     /// One of the extras brought on; a negative index draws one.
     PlayerBase& GetTrivialPlayer(std::int32_t index) const;
     void ActivateTrivial(PlayerBase& player);
@@ -114,6 +115,8 @@ public:
 
 protected:
     static void step(const PlayerList& players);
+    /// Gathered when first needed after the group's line-up has emptied them.
+    const PlayerList& idleExtras();
     static void remove(PlayerList& players, const PlayerBase& player);
     /// Those for whom there is no seat share the first.
     Vector3 seat(std::size_t index) const;

@@ -10,6 +10,16 @@ namespace {
 
 constexpr std::string_view kModule = "SoccerGamePart";
 
+/// An error in them names the function that gave them, since the match's keys are named alone.
+std::vector<Conf_Formation> fetchFormations() {
+    const LuaTable formations = Util::fetchTable(kModule, "GetFormation");
+    try {
+        return Conf_Formation::ArrayFromLua(formations);
+    } catch (const Error& error) {
+        throw Error("GetFormation: {}", error.what());
+    }
+}
+
 }  // namespace
 
 void UpdateGameResult() {
@@ -27,8 +37,7 @@ void UpdateGameResult() {
     const auto mainPlayerId = LuaValue::StringValue(script, "CurrentPlayerId");
     auto fieldAreas =
         FieldAreaDef.empty() ? readPart(script, "FieldArea", &Conf_FieldArea::ArrayFromLua) : FieldAreaDef;
-    auto formations =
-        FormationDef.empty() ? Conf_Formation::ArrayFromLua(Util::fetchTable(kModule, "GetFormation")) : FormationDef;
+    auto formations = FormationDef.empty() ? fetchFormations() : FormationDef;
 
     // All of it could be read; only now does the previous match give way.
     IsHomeField = isHomeField;

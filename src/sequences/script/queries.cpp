@@ -95,6 +95,13 @@ void AddTrivialPlayer(bool isAttacker, std::int32_t playerId) {
 
 PlayerBase& AddTrivialPlayer(bool isAttacker) {
     TeamBase& team = GetTeam(isAttacker);
+    if (!team.HasTrivialPlayer()) {
+        const IntList& squad = team.IsMine() ? GetMyTeamSquad() : GetOpponentTeamSquad();
+        throw Error(
+            "Team {} has no trivial player left to bring on: those are the players of {} ({} of them) other "
+            "than the goalkeeper, the group's players and the ones brought on before",
+            team.Name(), SquadKey(team.IsMine()), squad.size());
+    }
     PlayerBase& player = team.GetTrivialPlayer();
     team.ActivateTrivial(player);
     AddTrivialPlayer(isAttacker, player.playerNumber());

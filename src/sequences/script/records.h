@@ -15,23 +15,29 @@ namespace Tarvik {
 
 using IntList = std::vector<std::int32_t>;
 
-/// Reads the table under `key`. An error from inside it gains the key, and so ends up naming the whole path.
+/// Reads the table under `key`. An error from inside it gains the key, after `kind` when that is given ("formation
+/// 12"), and so ends up naming the whole path.
 template <class Read>
-auto readPart(const LuaTable& table, const LuaValue::Key& key, Read read) {
+auto readPart(const LuaTable& table, const LuaValue::Key& key, Read read, std::string_view kind = {}) {
     const LuaTable part = LuaValue::subTable(table, key);
     try {
         return read(part);
     } catch (const Error& error) {
-        throw Error("{}: {}", key.value().toString(), error.what());
+        if (kind.empty()) throw Error("{}: {}", key.value().toString(), error.what());
+        throw Error("{} {}: {}", kind, key.value().toString(), error.what());
     }
 }
 
-/// Gives a record that has `FromLua` its `ArrayFromLua`.
+/// Gives a record that has `FromLua` its `ArrayFromLua`. A record whose position is its id names it `kItemKind`.
 template <class Record>
 struct LuaRecord {
     static std::vector<Record> ArrayFromLua(const LuaTable& array) {
-        return LuaValue::readEach(
-            array, [](const LuaTable& items, std::int32_t index) { return readPart(items, index, &Record::FromLua); });
+        return LuaValue::readEach(array, [](const LuaTable& items, std::int32_t index) {
+            if constexpr (requires { Record::kItemKind; })
+                return readPart(items, index, &Record::FromLua, Record::kItemKind);
+            else
+                return readPart(items, index, &Record::FromLua);
+        });
     }
 };
 
@@ -159,6 +165,8 @@ struct Conf_FieldArea : LuaRecord<Conf_FieldArea> {
 };
 
 struct Conf_Formation : LuaRecord<Conf_Formation> {
+    static constexpr std::string_view kItemKind = "formation";  // a team's FormationId is its position
+
     std::int32_t FormationId = 0;
     IntList StartFormationBlock;  // region numbers (from 1) of the squad, in member order
 

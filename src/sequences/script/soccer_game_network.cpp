@@ -133,6 +133,13 @@ const IntList& GetOpponentTeamSquad(const SoccerGameAttackRound* round) {
     return (round ? *round : playingRound()).GetTeamData(!IsHomeField).Squad;
 }
 
+std::string SquadKey(bool mine, const SoccerGameAttackRound* round) {
+    const SoccerGameAttackRound& played = round ? *round : playingRound();
+    const bool attacks = played.isAttackOf(mine == IsHomeField);
+    return fmt::format("Templates[{}].{}.Squad", &played - Rounds.data() + 1,
+                       attacks ? "AttackTeamData" : "DefenceTeamData");
+}
+
 const IntList& GetMyPlayerArr() {
     return GetCurrentKeymovementGroup().side(IsMyRound());
 }
@@ -141,7 +148,8 @@ const IntList& GetOpponentPlayerArr() {
 }
 const Conf_Formation& GetFormation(std::int32_t formationId) {
     if (formationId < 1 || formationId > std::ssize(FormationDef))
-        throw Error("Formation {} is out of range: there are {}, counted from 1", formationId, FormationDef.size());
+        throw Error("FormationId {} names no formation: GetFormation gave {}, counted from 1", formationId,
+                    FormationDef.size());
     return FormationDef[static_cast<std::size_t>(formationId - 1)];
 }
 

@@ -86,6 +86,8 @@ const IntList& GetMyTeamSquad(const SoccerGameAttackRound* round = nullptr);
 const IntList& GetOpponentTeamSquad(const SoccerGameAttackRound* round = nullptr);
 const IntList& GetMyPlayerArr();
 const IntList& GetOpponentPlayerArr();
+/// Where the script wrote that squad, as "Templates[1].DefenceTeamData.Squad".
+std::string SquadKey(bool mine, const SoccerGameAttackRound* round = nullptr);
 const Conf_Formation& GetFormation(std::int32_t formationId);
 const SoccerGamePlayer& GetMyPlayer(std::int32_t playerIndex);
 const SoccerGamePlayer& GetOpponentPlayer(std::int32_t playerIndex);
