@@ -5,7 +5,7 @@ find_package(Threads REQUIRED)
 pkg_check_modules(Libraries REQUIRED IMPORTED_TARGET
     lua5.1 lua5.1-lpeg lua5.1-cjson lua5.1-socket lua5.1-mime lua5.1-bitop protobuf
     bullet sdl2 glesv2 egl freetype2 stb openal
-    libcurl libcrypto libzip libarchive fmt)
+    libcurl libcrypto libzip libarchive liblzma fmt)
 
 add_library(pemarin_libraries INTERFACE)
 target_link_libraries(pemarin_libraries INTERFACE PkgConfig::Libraries bz2 Threads::Threads)

@@ -4,10 +4,13 @@
 #include <bit>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/error.h"
 #include "framework/prelude.h"
+#include "resources/files/seven_zip_unpack.h"
 
 namespace Tarvik::Un7zip {
 namespace {
@@ -27,6 +30,7 @@ constexpr std::uint8_t kUnpackInfo = 0x07;
 constexpr std::uint8_t kSize = 0x09;
 constexpr std::uint8_t kCrc = 0x0A;
 constexpr std::uint8_t kFolder = 0x0B;
+constexpr std::uint8_t kCodersUnpackSize = 0x0C;
 constexpr std::uint8_t kEncodedHeader = 0x17;
 
 // The coders that ask for memory by their properties, and where the request stands in them.
@@ -39,6 +43,9 @@ constexpr MemoryClaim kLzma = {"\x03\x01\x01", 5, 1};
 constexpr MemoryClaim kPpmd = {"\x03\x04\x01", 5, 1};
 constexpr std::string_view kLzma2 = "\x21";
 constexpr std::uint8_t kLargestLzma2Code = 40;
+
+// 7-Zip's own bound on a folder's coders, and on its streams in and out.
+constexpr std::uint64_t kMostFolderStreams = 64;
 
 constexpr std::uint8_t kIdSizeBits = 0x0F, kComplexCoder = 0x10, kHasProperties = 0x20;
 
@@ -99,24 +106,47 @@ void requireModestCoder(std::string_view id, std::string_view properties) {
                     kLargestCoderMemory);
 }
 
-void checkFolder(HeaderReader& header) {
-    std::uint64_t inputs = 0, outputs = 0;
-    for (std::uint64_t coders = header.count(); coders > 0; --coders) {
+struct Bond {
+    std::uint64_t input, output;
+};
+
+/// A folder of the header: coders whose outputs feed one another's inputs.
+struct Folder {
+    std::vector<Coder> coders;
+    bool simple = true;  // every coder reads one stream and gives one
+    std::vector<Bond> bonds;
+    std::uint64_t outputs = 0;
+};
+
+Folder readFolder(HeaderReader& header) {
+    Folder folder;
+    std::uint64_t inputs = 0;
+    const std::uint64_t coders = header.count();
+    if (coders > kMostFolderStreams)
+        throw Error("a folder of its header has {} coders, and 7z allows at most {}", coders, kMostFolderStreams);
+    for (std::uint64_t coder = 0; coder < coders; ++coder) {
         const std::uint8_t flags = header.byte();
         const std::string_view id = header.take(flags & kIdSizeBits);
         const bool complex = flags & kComplexCoder;
-        inputs += complex ? header.count() : 1;
-        outputs += complex ? header.count() : 1;
-        if (flags & kHasProperties) requireModestCoder(id, header.take(header.number()));
+        const std::uint64_t in = complex ? header.count() : 1, out = complex ? header.count() : 1;
+        inputs += in;
+        folder.outputs += out;
+        if (inputs > kMostFolderStreams || folder.outputs > kMostFolderStreams)
+            throw Error("a folder of its header has more than {} streams", kMostFolderStreams);
+        folder.simple = folder.simple && in == 1 && out == 1;
+        const std::string_view properties = flags & kHasProperties ? header.take(header.number()) : "";
+        requireModestCoder(id, properties);
+        folder.coders.push_back({id, properties});
     }
-    if (outputs == 0) throw Error("a folder of its header has no coder");
-    for (std::uint64_t bound = 0; bound < outputs - 1; ++bound) {
-        header.number();
-        header.number();
+    if (folder.outputs == 0) throw Error("a folder of its header has no coder");
+    for (std::uint64_t bound = 0; bound < folder.outputs - 1; ++bound) {
+        const std::uint64_t input = header.number();
+        folder.bonds.push_back({input, header.number()});
     }
-    const std::uint64_t packed = inputs - std::min(inputs, outputs - 1);
+    const std::uint64_t packed = inputs - std::min(inputs, folder.outputs - 1);
     if (packed > 1)
         for (std::uint64_t stream = 0; stream < packed; ++stream) header.number();
+    return folder;
 }
 
 void skipChecksums(HeaderReader& header, std::uint64_t count) {
@@ -128,33 +158,48 @@ void skipChecksums(HeaderReader& header, std::uint64_t count) {
     header.take(4 * std::min(defined, count));
 }
 
+struct PackInfo {
+    std::uint64_t position = 0;  // counted from the end of the start header
+    std::uint64_t streams = 0;
+    std::uint64_t firstSize = 0;
+};
+
+PackInfo readPackInfo(HeaderReader& header) {
+    PackInfo info;
+    info.position = header.number();
+    info.streams = header.count();
+    for (std::uint8_t part = header.byte(); part != kEnd; part = header.byte()) {
+        if (part == kSize)
+            for (std::uint64_t stream = 0; stream < info.streams; ++stream) {
+                const std::uint64_t size = header.number();
+                if (stream == 0) info.firstSize = size;
+            }
+        else if (part == kCrc)
+            skipChecksums(header, info.streams);
+        else
+            throw Error("its header holds the unknown part {} among the packed streams", part);
+    }
+    return info;
+}
+
 /// Walks the streams' description as far as their coders, which are all that ask for memory.
 void checkStreams(HeaderReader& header) {
     if (header.peek() == kPackInfo) {
         header.byte();
-        header.number();  // where the packed streams begin
-        const std::uint64_t streams = header.count();
-        for (std::uint8_t part = header.byte(); part != kEnd; part = header.byte()) {
-            if (part == kSize)
-                for (std::uint64_t stream = 0; stream < streams; ++stream) header.number();
-            else if (part == kCrc)
-                skipChecksums(header, streams);
-            else
-                throw Error("its header holds the unknown part {} among the packed streams", part);
-        }
+        readPackInfo(header);
     }
     if (header.peek() != kUnpackInfo) return;
     header.byte();
     if (header.byte() != kFolder) throw Error("its header lacks the folders of its streams");
     const std::uint64_t folders = header.count();
     if (header.byte() != 0) throw Error("its header keeps the folders of its streams elsewhere");
-    for (std::uint64_t folder = 0; folder < folders; ++folder) checkFolder(header);
+    for (std::uint64_t folder = 0; folder < folders; ++folder) readFolder(header);
 }
 
 void checkHeader(std::string_view bytes) {
     HeaderReader header(bytes);
     const std::uint8_t kind = header.byte();
-    if (kind == kEncodedHeader) return checkStreams(header);
+    if (kind == kEncodedHeader) throw Error("its packed header unpacks to another packed header");
     if (kind != kHeader) throw Error("its header begins with the unknown part {}", kind);
     if (header.peek() == kArchiveProperties) {
         header.byte();
@@ -169,6 +214,82 @@ void checkHeader(std::string_view bytes) {
         header.byte();
         checkStreams(header);
     }
+}
+
+/// A packed header's description, as 7-Zip writes it: one packed stream and one folder that unpacks it.
+struct PackedHeader {
+    PackInfo pack;
+    Folder folder;
+    std::vector<std::uint64_t> sizes;  // of each output of the folder
+    std::optional<std::uint32_t> checksum;
+};
+
+PackedHeader readPackedHeader(HeaderReader& header) {
+    PackedHeader packed;
+    if (header.byte() != kPackInfo) throw Error("its packed header lacks its packed stream");
+    packed.pack = readPackInfo(header);
+    if (header.byte() != kUnpackInfo || header.byte() != kFolder) throw Error("its packed header lacks its coders");
+    const std::uint64_t folders = header.count();
+    if (header.byte() != 0) throw Error("its header keeps the folders of its streams elsewhere");
+    if (packed.pack.streams != 1 || folders != 1)
+        throw Error("its packed header lies in {} streams for {} folders, where 7z writes one of each",
+                    packed.pack.streams, folders);
+    packed.folder = readFolder(header);
+    if (header.byte() != kCodersUnpackSize) throw Error("its packed header lacks its unpacked size");
+    for (std::uint64_t output = 0; output < packed.folder.outputs; ++output) packed.sizes.push_back(header.number());
+    if (header.peek() == kCrc) {
+        header.byte();
+        const bool defined = header.byte() != 0 || (header.byte() & 0x80);
+        if (defined) packed.checksum = static_cast<std::uint32_t>(littleEndian(header.take(4)));
+    }
+    return packed;
+}
+
+/// The order in which the folder's coders unpack: from the one that gives the result to the one that reads the
+/// packed stream. 7-Zip packs a header by coders in one line.
+std::vector<std::size_t> unpackingOrder(const Folder& folder) {
+    if (!folder.simple) throw Error("its header is packed by a coder of several streams, which is not unpacked here");
+    const std::size_t coders = folder.coders.size();
+    const auto takesOutput = [&folder](std::size_t coder) {
+        return std::ranges::any_of(folder.bonds, [coder](const Bond& bond) { return bond.output == coder; });
+    };
+    std::size_t coder = 0;
+    while (coder < coders && takesOutput(coder)) ++coder;
+    std::vector<std::size_t> order;
+    while (coder < coders && order.size() <= coders) {
+        order.push_back(coder);
+        const auto feeder = std::ranges::find(folder.bonds, std::uint64_t{coder}, &Bond::input);
+        if (feeder == folder.bonds.end()) break;
+        coder = static_cast<std::size_t>(std::min<std::uint64_t>(feeder->output, coders));
+    }
+    if (order.size() != coders) throw Error("the coders of its packed header are not bound in one line");
+    return order;
+}
+
+/// The header that the packed one holds, read from the archive within the bounds of a header.
+std::string unpackedHeader(std::ifstream& file, std::uint64_t headerOffset, std::string_view stored) {
+    HeaderReader header(stored);
+    header.byte();
+    const PackedHeader packed = readPackedHeader(header);
+    const auto [position, streams, packedSize] = packed.pack;
+    // The library reads the packed header from between the start header and the header that describes it.
+    if (position > headerOffset || packedSize > headerOffset - position)
+        throw Error("its packed header claims {} bytes at {}, but its description begins at {}", packedSize, position,
+                    headerOffset);
+    if (packedSize > kLargestHeaderBytes)
+        throw Error("its packed header takes {} bytes, and one may take at most {}", packedSize, kLargestHeaderBytes);
+    const std::vector<std::size_t> order = unpackingOrder(packed.folder);
+    const std::uint64_t size = packed.sizes[order.front()];
+    if (size > kLargestHeaderBytes)
+        throw Error("its header unpacks to {} bytes, and one may take at most {}", size, kLargestHeaderBytes);
+
+    std::string bytes(packedSize, '\0');
+    file.seekg(static_cast<std::streamoff>(kStartHeaderBytes + position));
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(packedSize)))
+        throw Error("cannot read its packed header");
+    std::vector<Coder> coders;
+    for (const std::size_t coder : order) coders.push_back(packed.folder.coders[coder]);
+    return unpackHeader(coders, bytes, packed.sizes[order.back()], size, packed.checksum);
 }
 
 }  // namespace
@@ -195,6 +316,7 @@ void requireModestHeader(const std::string& archivePath) {
     std::string header(length, '\0');
     file.seekg(static_cast<std::streamoff>(kStartHeaderBytes + offset));
     if (!file.read(header.data(), static_cast<std::streamsize>(length))) throw Error("cannot read its header");
+    if (header.front() == static_cast<char>(kEncodedHeader)) header = unpackedHeader(file, offset, header);
     checkHeader(header);
 }
 

@@ -12,8 +12,9 @@ inline constexpr std::uint64_t kLargestCoderMemory = 256 * 1024 * 1024;
 inline constexpr std::uint64_t kLargestHeaderBytes = 16 * 1024 * 1024;
 
 /// Throws unless the file starts as a 7z archive, its header lies inside it, and no coder that the header describes
-/// in the clear asks for more than `kLargestCoderMemory`. A header that is itself packed describes the files' coders
-/// only once unpacked, and those are not seen here.
+/// asks for more than `kLargestCoderMemory`. A header that is itself packed is unpacked here, within
+/// `kLargestHeaderBytes`, when copying, LZMA or LZMA2 packed it (as 7-Zip does); the coders that packed it and those
+/// that it describes are held to the same bound. A header packed otherwise is refused.
 void requireModestHeader(const std::string& archivePath);
 
 }  // namespace Tarvik::Un7zip

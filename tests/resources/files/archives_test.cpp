@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
+#include <lzma.h>
 
 #include "engine/core/files.h"
+#include "resources/files/file_tool.h"
+#include "resources/files/seven_zip_header.h"
 #include "resources/files/un7zip.h"
 #include "resources/files/zip_reader.h"
+#include "support/checksums.h"
 #include "support/folder_contents.h"
 #include "support/log_capture.h"
 #include "support/process.h"
@@ -14,6 +18,7 @@ using namespace Testing;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using namespace std::string_literals;
 
 TEST(ZipReader, ReadsEachEntryWhateverItsCaseUntilClosed) {
     const TempFolder folder;
@@ -38,6 +43,108 @@ TEST(ZipReader, ReadsEachEntryWhateverItsCaseUntilClosed) {
     EXPECT_FALSE(closed.bytes() || closed.text());
 }
 
+std::string littleEndian(std::uint64_t number, std::size_t bytes) {
+    std::string encoded;
+    for (std::size_t i = 0; i < bytes; ++i) encoded += static_cast<char>(number >> (8 * i));
+    return encoded;
+}
+
+std::uint64_t littleEndianOf(std::string_view bytes) {
+    std::uint64_t number = 0;
+    for (std::size_t i = bytes.size(); i-- > 0;) number = number << 8 | static_cast<std::uint8_t>(bytes[i]);
+    return number;
+}
+
+/// 7z's longest form of a number, which every reader takes.
+std::string sevenZipNumber(std::uint64_t number) {
+    return '\xFF' + littleEndian(number, 8);
+}
+
+/// How a header is stored packed.
+struct HeaderPacking {
+    std::size_t coders;
+    std::string folder;  // the coders and their bonds, in 7z's bytes
+    std::function<std::string(std::string_view)> pack;
+    std::uint64_t claimedSize = 0;  // when not 0, what the description claims in place of the header's size
+    std::uint32_t checksumChange = 0;
+};
+
+HeaderPacking byCopying() {
+    return {1, "\x01\x01\x00"s, [](std::string_view header) { return std::string(header); }};
+}
+
+HeaderPacking byBzip2() {
+    return {1, "\x01\x03\x04\x02\x02", [](std::string_view header) { return FileTool::CompressedBytes(header); }};
+}
+
+/// Packs with liblzma's filters, given from the one that reads the header to LZMA; 7z lists and binds them the
+/// other way round.
+HeaderPacking byLiblzma(std::vector<std::pair<std::string, lzma_vli>> coders) {
+    const auto chain = [coders](lzma_options_lzma& lzma, lzma_options_delta& delta) {
+        lzma_lzma_preset(&lzma, 0);
+        delta = {.type = LZMA_DELTA_TYPE_BYTE, .dist = 4};
+        std::vector<lzma_filter> filters;
+        for (const auto& [id, filter] : coders)
+            filters.push_back({filter, filter == LZMA_FILTER_DELTA ? static_cast<void*>(&delta)
+                                       : filter == LZMA_FILTER_X86 ? nullptr
+                                                                   : &lzma});
+        filters.push_back({LZMA_VLI_UNKNOWN, nullptr});
+        return filters;
+    };
+    lzma_options_lzma lzma;
+    lzma_options_delta delta;
+    const std::vector<lzma_filter> filters = chain(lzma, delta);
+    HeaderPacking packing{coders.size(), std::string(1, static_cast<char>(coders.size()))};
+    for (std::size_t i = coders.size(); i-- > 0;) {
+        std::uint32_t size = 0;
+        EXPECT_EQ(lzma_properties_size(&size, &filters[i]), LZMA_OK);
+        std::string properties(size, '\0');
+        EXPECT_EQ(lzma_properties_encode(&filters[i], reinterpret_cast<std::uint8_t*>(properties.data())), LZMA_OK);
+        const std::string& id = coders[i].first;
+        packing.folder += static_cast<char>(id.size() | (size ? 0x20 : 0)) + id;
+        if (size) packing.folder += static_cast<char>(size) + properties;
+    }
+    for (std::size_t coder = 1; coder < coders.size(); ++coder)
+        packing.folder += {static_cast<char>(coder), static_cast<char>(coder - 1)};
+    packing.pack = [chain](std::string_view header) {
+        lzma_options_lzma lzma;
+        lzma_options_delta delta;
+        const std::vector<lzma_filter> filters = chain(lzma, delta);
+        std::string packed(header.size() * 2 + 1024, '\0');
+        std::size_t size = 0;
+        EXPECT_EQ(
+            lzma_raw_buffer_encode(filters.data(), nullptr, reinterpret_cast<const std::uint8_t*>(header.data()),
+                                   header.size(), reinterpret_cast<std::uint8_t*>(packed.data()), &size, packed.size()),
+            LZMA_OK);
+        return packed.substr(0, size);
+    };
+    return packing;
+}
+
+/// 7-Zip's way.
+HeaderPacking byLzma() {
+    return byLiblzma({{"\x03\x01\x01", LZMA_FILTER_LZMA1}});
+}
+
+/// The archive with its plain header stored packed before a description of it, as 7-Zip stores large headers.
+std::string withPackedHeader(std::string archive, const HeaderPacking& packing) {
+    const std::uint64_t offset = littleEndianOf(archive.substr(12, 8)), size = littleEndianOf(archive.substr(20, 8));
+    const std::string header = archive.substr(32 + offset, size);
+    const std::string packed = packing.pack(header);
+    std::string sizes;
+    for (std::size_t output = 0; output < packing.coders; ++output)
+        sizes += sevenZipNumber(packing.claimedSize ? packing.claimedSize : header.size());
+    const auto checksum = lzma_crc32(reinterpret_cast<const std::uint8_t*>(header.data()), header.size(), 0);
+    const std::string description = "\x17\x06" + sevenZipNumber(offset) + "\x01\x09" + sevenZipNumber(packed.size()) +
+                                    "\0\x07\x0B\x01\0"s + packing.folder + "\x0C" + sizes + "\x0A\x01" +
+                                    littleEndian(checksum ^ packing.checksumChange, 4) + "\0\0"s;
+    archive.resize(32 + offset);
+    archive += packed + description;
+    archive.replace(12, 16, littleEndian(offset + packed.size(), 8) + littleEndian(description.size(), 8));
+    mendSevenZip(archive);
+    return archive;
+}
+
 class SevenZip : public testing::Test {
 protected:
     SevenZip() {
@@ -53,6 +160,13 @@ protected:
     }
 
     std::int32_t extract() { return Un7zip::doExtract7z(archive, folder / "out/here", progress, total); }
+
+    /// The files packed in the way given, in an archive whose header is left plain.
+    std::string withPlainHeader(const char* way) {
+        std::filesystem::remove(archive);
+        run({"a", way, "-mhc=off", archive, folder / "in/*"});
+        return Files::read(archive);
+    }
 
     TempFolder folder;
     std::string archive = folder / "a.7z";
@@ -76,6 +190,19 @@ TEST_F(SevenZip, ExtractsAndCountsTheFiles) {
         EXPECT_EQ(contentsOf(folder / "out/here"), contentsOf(folder / "in")) << way;
     }
 
+    // 7-Zip packs a header by LZMA alone; other coders that liblzma unpacks are as safe.
+    const std::pair<const char*, HeaderPacking> packings[] = {
+        {"copy", byCopying()},
+        {"delta, LZMA2", byLiblzma({{"\x03", LZMA_FILTER_DELTA}, {"\x21", LZMA_FILTER_LZMA2}})},
+        {"x86, LZMA", byLiblzma({{"\x03\x03\x01\x03", LZMA_FILTER_X86}, {"\x03\x01\x01", LZMA_FILTER_LZMA1}})},
+    };
+    for (const auto& [name, packing] : packings) {
+        Files::write(archive, withPackedHeader(withPlainHeader("-m0=lzma2"), packing));
+        std::filesystem::remove_all(folder / "out");
+        EXPECT_EQ(extract(), Un7zip::kExtracted) << name;
+        EXPECT_EQ(contentsOf(folder / "out/here"), contentsOf(folder / "in")) << name;
+    }
+
     // An archive of nothing is its start header alone.
     std::filesystem::remove(archive);
     std::filesystem::create_directories(folder / "none");
@@ -92,6 +219,16 @@ std::string withHeader(const std::string& header) {
 
 TEST_F(SevenZip, WritesNothingOfAnUnsafeOrDamagedArchive) {
     const std::string sound = Files::read(archive);
+    const std::string kLzma = "\x23\x03\x01\x01\x05", kPpmd = "\x23\x03\x04\x01\x05";
+    // The memory that the last coder of the kind asks for replaced, and the checksums mended.
+    const auto claimed = [](std::string bytes, const std::string& coder, const char* memory) {
+        bytes.replace(bytes.rfind(coder) + coder.size() + 1, 4, memory, 4);
+        mendSevenZip(bytes);
+        return bytes;
+    };
+    const auto claiming = [&](const char* way, const std::string& coder, const char* memory) {
+        return claimed(withPlainHeader(way), coder, memory);
+    };
     std::filesystem::create_symlink("..", folder / "link");
     const std::pair<std::function<void()>, const char*> cases[] = {
         {[&] { run({"rn", archive, "empty", "../escaped"}); }, "leads out"},
@@ -103,14 +240,32 @@ TEST_F(SevenZip, WritesNothingOfAnUnsafeOrDamagedArchive) {
         {[&] { Files::write(archive, "PK" + sound); }, "not a 7z archive"},
         {[&] { Files::write(archive, withHeader("\x17\x06\xFF" + std::string(8, '\xFF') + "\x01\x09\x01")); },
          "cannot extract"},
-        {[&] {
-             std::filesystem::remove(archive);
-             run({"a", "-m0=lzma", "-mhc=off", archive, folder / "in/*"});
-             std::string bytes = Files::read(archive);
-             const std::size_t dictionary = bytes.rfind(std::string("\x23\x03\x01\x01\x05", 5)) + 6;
-             Files::write(archive, bytes.replace(dictionary, 4, std::string("\0\0\0\xF0", 4)));
-         },
+        {[&] { Files::write(archive, claiming("-m0=lzma", kLzma, "\0\0\0\xF0")); },
          "a coder of it asks for 4026531840 bytes of memory"},
+        // A packed header hides the files' coders until it is unpacked.
+        {[&] { Files::write(archive, withPackedHeader(claiming("-m0=lzma", kLzma, "\xFF\xFF\xFF\xFF"), byLzma())); },
+         "a coder of it asks for 4294967295 bytes of memory"},
+        {[&] { Files::write(archive, withPackedHeader(claiming("-m0=ppmd", kPpmd, "\0\0\0\x40"), byLzma())); },
+         "a coder of it asks for 1073741824 bytes of memory"},
+        {[&] {
+             std::string bytes = withPackedHeader(withPlainHeader("-m0=lzma"), byLzma());
+             Files::write(archive, claimed(bytes, kLzma, "\xFF\xFF\xFF\xFF"));
+         },
+         "a coder of it asks for 4294967295 bytes of memory"},
+        {[&] {
+             HeaderPacking packing = byLzma();
+             packing.claimedSize = Un7zip::kLargestHeaderBytes + 1;
+             Files::write(archive, withPackedHeader(withPlainHeader("-m0=lzma"), packing));
+         },
+         "its header unpacks to 16777217 bytes"},
+        {[&] {
+             HeaderPacking packing = byLzma();
+             packing.checksumChange = 1;
+             Files::write(archive, withPackedHeader(withPlainHeader("-m0=lzma"), packing));
+         },
+         "checksum"},
+        {[&] { Files::write(archive, withPackedHeader(withPlainHeader("-m0=lzma"), byBzip2())); },
+         "packed by the coder 040202, which is not unpacked here"},
         {[&] {
              // Sparse, so that it takes no room on the disk; with the other files it is past the limit.
              Files::write(folder / "zeros", "");
