@@ -39,7 +39,7 @@ void addAssignments(CLI::App& app, const std::string& option, const std::string&
         for (const std::string& text : texts) {
             const std::size_t sign = text.find('=');
             if (sign == 0 || sign == text.npos)
-                throw CLI::ValidationError(option, fmt::format("\"{}\" is not {}", text, shape));
+                throw CLI::ValidationError(option, fmt::format("\"{}\" is not {}", Engine::excerpt(text), shape));
             assignments.emplace_back(text.substr(0, sign), text.substr(sign + 1));
         }
     };
@@ -50,7 +50,8 @@ void addAssignments(CLI::App& app, const std::string& option, const std::string&
 
 std::int64_t frameCountOf(const std::string& text) {
     const auto count = Engine::parseNumber<std::int64_t>(text);
-    if (!count || *count < 0) throw CLI::ValidationError("--frames", "\"" + text + "\" is not a number of frames");
+    if (!count || *count < 0)
+        throw CLI::ValidationError("--frames", fmt::format("\"{}\" is not a number of frames", Engine::excerpt(text)));
     return *count;
 }
 

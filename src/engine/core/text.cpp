@@ -58,6 +58,16 @@ std::string_view withoutByteOrderMark(std::string_view text) {
     return text.starts_with(kMark) ? text.substr(kMark.size()) : text;
 }
 
+std::string excerpt(std::string_view text) {
+    if (text.size() <= kMostQuotedBytes) return std::string(text);
+    std::size_t cut = kMostQuotedBytes;
+    const auto continues = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
+    // A character is at most four bytes long, so only three steps back can still be inside one.
+    for (int step = 0; step < 3 && continues(text[cut]); ++step) --cut;
+    const std::size_t rest = text.size() - cut;
+    return fmt::format("{}... ({} more byte{})", text.substr(0, cut), rest, rest == 1 ? "" : "s");
+}
+
 std::optional<bool> parseBool(std::string_view text) {
     if (equalsIgnoringCase(trimmed(text), "true")) return true;
     if (equalsIgnoringCase(trimmed(text), "false")) return false;

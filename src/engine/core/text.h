@@ -35,6 +35,13 @@ std::string_view afterLast(std::string_view text, char separator);
 
 std::string_view withoutByteOrderMark(std::string_view text);
 
+/// How much of a value from outside a message quotes, about the rest of a line.
+inline constexpr std::size_t kMostQuotedBytes = 64;
+
+/// A value as a message quotes it: whole when it is short, else its first `kMostQuotedBytes` bytes (never half a
+/// UTF-8 character) and how many bytes followed, so that a refused value cannot flood a log.
+std::string excerpt(std::string_view text);
+
 /// The whole text as a number, allowing white space around it and a plus sign; nothing when it is none or too large.
 template <class Number>
 std::optional<Number> parseNumber(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "engine/device/native_layer.h"
 
 #include "engine/core/error.h"
+#include "engine/core/text.h"
 #include "engine/device/desktop_layer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -33,7 +34,8 @@ void NativeLayer::sendMessage(std::string objectName, std::string method, std::s
     World::post([objectName = std::move(objectName), method = std::move(method), text = std::move(text)] {
         SceneObject* receiver = SceneObject::find(objectName);
         if (!receiver || !receiver->sendMessage(method, text))
-            Log::warning(fmt::format("no object \"{}\" takes the native message {}", objectName, method));
+            Log::warning(
+                fmt::format("no object \"{}\" takes the native message {}", excerpt(objectName), excerpt(method)));
     });
 }
 

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/error.h"
+#include "engine/core/json_reading.h"
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/type_info.h"
@@ -18,9 +19,6 @@ namespace Engine {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-/// Everything that reads content recurses as deep as the file nests.
-constexpr int kDeepestNesting = 128;
 
 /// An error that already names its file.
 struct ContentError : Error {
@@ -52,7 +50,7 @@ public:
             if (container->isArray)
                 place += fmt::format("[{}]", container->index);
             else
-                place += (place.empty() ? "" : ".") + container->key;
+                place += (place.empty() ? "" : ".") + excerpt(container->key);
         }
         return place;
     }
@@ -71,24 +69,18 @@ Json parseStrictly(std::string_view text) {
     ParsePlace place;
     const auto check = [&place](int depth, Json::parse_event_t event, const Json& value) {
         using Event = Json::parse_event_t;
-        if (depth > kDeepestNesting) throw Error("nested deeper than {} levels", kDeepestNesting);
+        if (depth > kDeepestJsonNesting) throw Error("nested deeper than {} levels", kDeepestJsonNesting);
         if (event == Event::object_start || event == Event::array_start) place.enter(event == Event::array_start);
         if (event == Event::object_end || event == Event::array_end) place.leave();
         if (event == Event::value) place.step();
         if (event == Event::key && !place.addKey(value.get<std::string>())) {
             const std::string where = place.innermost();
-            throw Error("{}{}the key {} stands twice in one object", where, where.empty() ? "" : ": ", value.dump());
+            throw Error("{}{}the key {} stands twice in one object", where, where.empty() ? "" : ": ",
+                        excerpt(value.dump()));
         }
         return true;
     };
     return Json::parse(text, check, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-}
-
-/// The library's own words, without its prefix of the exception's name.
-std::string_view detailOf(const nlohmann::json::exception& error) {
-    const std::string_view what = error.what();
-    const std::size_t nameEnd = what.find("] ");
-    return nameEnd == what.npos ? what : what.substr(nameEnd + 2);
 }
 
 /// "FILE:LINE:COLUMN: what is wrong", as compilers write it, so that editors can jump there.
@@ -99,7 +91,8 @@ std::string describeSyntaxError(const nlohmann::json::parse_error& error, std::s
     const std::string_view before = text.substr(0, stop);
     const std::size_t lineStart = before.rfind('\n') == before.npos ? 0 : before.rfind('\n') + 1;
     const auto line = std::ranges::count(before, '\n') + 1;
-    std::string_view detail = detailOf(error);
+    const std::string described = describeJsonError(error);
+    std::string_view detail = described;
     // Drop "parse error at line 1, column 5: ", which names the place less exactly than the byte does.
     if (const std::size_t placeEnd = detail.find(": "); placeEnd != detail.npos) detail.remove_prefix(placeEnd + 2);
     return fmt::format("{}:{}:{}: {}", fileName, line, stop - lineStart + 1, detail);
@@ -120,7 +113,7 @@ DataNode DataNode::parse(std::string_view text, std::string fileName, std::share
     } catch (const nlohmann::json::parse_error& error) {
         throw ContentError(describeSyntaxError(error, text, fileName));
     } catch (const nlohmann::json::exception& error) {
-        throw ContentError("{}: malformed JSON: {}", fileName, detailOf(error));
+        throw ContentError("{}: malformed JSON: {}", fileName, describeJsonError(error));
     } catch (const std::exception& error) {
         throw ContentError("{}: {}", fileName, error.what());
     }
@@ -168,7 +161,8 @@ std::int64_t DataNode::asInteger(std::int64_t min, std::int64_t max) const {
     expect(value_->is_number_integer(), "a whole number");
     const bool fits = !value_->is_number_unsigned() || std::in_range<std::int64_t>(value_->get<std::uint64_t>());
     const auto number = value_->get<std::int64_t>();
-    if (!fits || number < min || number > max) fail(fmt::format("{} is not in {} to {}", value_->dump(), min, max));
+    if (!fits || number < min || number > max)
+        fail(fmt::format("{} is not in {} to {}", excerpt(value_->dump()), min, max));
     return number;
 }
 
@@ -222,7 +216,7 @@ AssetRef<Asset> DataNode::asAsset(const TypeInfo& type) const {
     } else if (!isNull()) {
         const std::string& reference = asString();
         if (document_->assets) blame([&] { asset = document_->assets->resolve(reference, type); });
-        if (!asset) fail(fmt::format("there is no {} \"{}\"", type.name, reference));
+        if (!asset) fail(fmt::format("there is no {} \"{}\"", type.name, excerpt(reference)));
     }
     return asset;
 }
@@ -254,7 +248,7 @@ SceneObject& DataNode::sceneObjectAtPath() const {
         else if (*step != ".")
             at = at->find(*step);
     }
-    if (!at) fail(fmt::format("there is no object \"{}\"", path));
+    if (!at) fail(fmt::format("there is no object \"{}\"", excerpt(path)));
     return at->sceneObject();
 }
 
@@ -302,13 +296,13 @@ DataNode DataNode::child(const Json& value, std::string place) const {
 }
 
 DataNode DataNode::member(const Json& value, std::string_view key) const {
-    return child(value, fmt::format("{}{}{}", place_, place_.empty() ? "" : ".", key));
+    return child(value, fmt::format("{}{}{}", place_, place_.empty() ? "" : ".", excerpt(key)));
 }
 
 void DataNode::expect(bool holds, std::string_view expected) const {
     if (holds) return;
-    fail(
-        fmt::format("expected {}, found {}", expected, value_->is_structured() ? value_->type_name() : value_->dump()));
+    fail(fmt::format("expected {}, found {}", expected,
+                     value_->is_structured() ? value_->type_name() : excerpt(value_->dump())));
 }
 
 }  // namespace Engine

@@ -57,7 +57,7 @@ void readPlain(Color& value, const DataNode& data) {
         return;
     }
     const std::optional<Color> color = parseColor(data.asString());
-    if (!color) data.fail(fmt::format("\"{}\" is not a colour", data.asString()));
+    if (!color) data.fail(fmt::format("\"{}\" is not a colour", excerpt(data.asString())));
     value = *color;
 }
 

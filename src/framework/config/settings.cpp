@@ -45,11 +45,11 @@ void parseInto(std::vector<std::string>& variable, std::string_view text) {
 
 void Settings::set(std::string_view name, std::string_view text) {
     const auto entry = variables_.find(name);
-    if (entry == variables_.end()) throw Error("unknown setting \"{}\"", name);
+    if (entry == variables_.end()) throw Error("unknown setting \"{}\"", excerpt(name));
     try {
         std::visit([text](auto* variable) { parseInto(*variable, text); }, entry->second);
     } catch (const Error& error) {
-        throw Error("setting {}: {}, got \"{}\"", name, error.what(), text);
+        throw Error("setting {}: {}, got \"{}\"", name, error.what(), excerpt(text));
     }
 }
 

@@ -116,7 +116,7 @@ void ServerConfig::applyGameServer() const {
     const std::string prefix = isOn("IsAudit") ? "Audit" : "";
     const std::string portText = get(prefix + "SocketPort");
     const auto port = portText.empty() ? 0 : parseNumber<std::int32_t>(portText);
-    if (!port) throw Error("the server's {}SocketPort \"{}\" is not an integer", prefix, portText);
+    if (!port) throw Error("the server's {}SocketPort \"{}\" is not an integer", prefix, excerpt(portText));
     const std::string domain = get(prefix + "DomainAddress");
 
     AppConst::SocketAddress = get(prefix + "SocketAddress");

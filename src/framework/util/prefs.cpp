@@ -24,7 +24,7 @@ void SaveBoolInLocal(const std::string& key, bool value) {
 bool LoadBoolLocal(const std::string& key, bool defaultValue) {
     const std::string text = LoadStrInLocal(key, boolText(defaultValue));
     if (const auto value = parseBool(text)) return *value;
-    throw Error("the stored preference \"{}\" is \"{}\", which is neither True nor False", key, text);
+    throw Error("the stored preference \"{}\" is \"{}\", which is neither True nor False", excerpt(key), excerpt(text));
 }
 
 void SetStringPrefs(const std::string& key, const std::string& value) {

@@ -29,7 +29,7 @@ Integer rounded(double number) {
 template <class Number>
 Number parsed(std::string_view text, std::string_view kind) {
     if (const auto number = parseNumber<Number>(text)) return *number;
-    throw Error("\"{}\" is not {}", text, kind);
+    throw Error("\"{}\" is not {}", excerpt(text), kind);
 }
 
 /// Halves round up here, as people expect of a size.

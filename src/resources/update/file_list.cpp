@@ -19,10 +19,9 @@ bool namesAFile(std::string_view name) {
 }
 
 ResourceData entryOf(std::string_view line, std::size_t number) {
-    constexpr std::size_t kMostQuoted = 200;  // an error page may come as one long line
     const auto malformed = [&](std::string_view problem) {
         return Error("line {} of the file list {}: {}", number, problem,
-                     FileTool::GetUTF8String(trimmed(line).substr(0, kMostQuoted)));
+                     excerpt(FileTool::GetUTF8String(trimmed(line))));
     };
 
     const auto fields = split(line, '|');

@@ -14,7 +14,7 @@ constexpr std::string_view kHelperClass = "com.halvi.verandel.receiver.PushMessa
 std::int32_t numberOf(const JavaText& notifyId) {
     if (!notifyId) return 0;
     if (const auto number = parseNumber<std::int32_t>(*notifyId)) return *number;
-    throw Error("the notification id \"{}\" is no 32-bit integer", *notifyId);
+    throw Error("the notification id \"{}\" is no 32-bit integer", excerpt(*notifyId));
 }
 
 JavaRef customContent(LocalTime notifyTime, const JavaText& notifyId, const JavaText& repeatMode) {

@@ -162,7 +162,8 @@ std::optional<PlatformBridgeManager::UrlParams> PlatformBridgeManager::AnalysisU
         const auto parts = split(piece, '=');
         if (parts.size() < 2) continue;
         Util::Log(fmt::format("Key [ {} ] Value [ {} ]", parts[0], parts[1]));
-        if (!table.emplace(parts[0], parts[1]).second) throw Error("the web parameter \"{}\" comes twice", parts[0]);
+        if (!table.emplace(parts[0], parts[1]).second)
+            throw Error("the web parameter \"{}\" comes twice", excerpt(parts[0]));
     }
     return table;
 }

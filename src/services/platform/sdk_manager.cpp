@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/error.h"
+#include "engine/core/text.h"
 #include "framework/scripting/lua_calls.h"
 #include "framework/util/log.h"
 #include "framework/util/lua_helper.h"
@@ -21,7 +22,7 @@ using nlohmann::json;
 
 std::string refusal(const char* name, const json& member, std::string_view wanted) {
     return fmt::format("the SDK's launch reply has {} {}, which is no {}", name,
-                       member.is_primitive() ? member.dump() : member.type_name(), wanted);
+                       member.is_primitive() ? excerpt(member.dump()) : member.type_name(), wanted);
 }
 
 /// The two numbers are carried, not used, so a bad one is logged and read as 0 and costs the reply nothing else.

@@ -76,10 +76,10 @@ void EmojiTable::read(std::string_view text) {
         const auto number = [&](TableField field) {
             const std::optional<float> value = parseNumber<float>(fields[field]);
             if (value && std::isfinite(*value)) return *value;
-            throw Error("Line {} of the emoji table: \"{}\" is not a number", index + 1, fields[field]);
+            throw Error("Line {} of the emoji table: \"{}\" is not a number", index + 1, excerpt(fields[field]));
         };
         if (!entries_.emplace(toCharacters(fields[kToken]), EmojiInfo{number(kX), number(kY), number(kSize)}).second)
-            throw Error("Line {} of the emoji table lists \"{}\" again", index + 1, fields[kToken]);
+            throw Error("Line {} of the emoji table lists \"{}\" again", index + 1, excerpt(fields[kToken]));
     }
 }
 

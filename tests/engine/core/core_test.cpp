@@ -88,6 +88,24 @@ TEST(Texts, ParseOnlyWholeValues) {
     for (const char* bad : {"f00", "#ff00f", "#ggg"}) EXPECT_FALSE(parseColor(bad)) << bad;
 }
 
+TEST(Texts, QuoteALinesWorthOfALongValue) {
+    const std::string line(kMostQuotedBytes, 'x');
+    const std::string chinese = line.substr(1) + "球员";  // the three bytes of 球 straddle the cut
+    const struct {
+        std::string text;
+        std::string shown;
+        const char* rest;
+    } cases[] = {
+        {"", "", ""},
+        {line, line, ""},
+        {line + "y", line, "... (1 more byte)"},
+        {std::string(100001, '9'), std::string(kMostQuotedBytes, '9'), "... (99937 more bytes)"},
+        {chinese, line.substr(1), "... (6 more bytes)"},
+        {std::string(kMostQuotedBytes + 1, '\xFF'), std::string(kMostQuotedBytes, '\xFF'), "... (1 more byte)"},
+    };
+    for (const auto& [text, shown, rest] : cases) EXPECT_EQ(excerpt(text), shown + rest) << text.size();
+}
+
 TEST(Log, ListenersHearEveryLineOnTheMainThreadAndNeverReenter) {
     const LogCapture log;
     const Subscription echo = Log::lineWritten().subscribe([](const LogLine& line) {
