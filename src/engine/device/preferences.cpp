@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/core/error.h"
 #include "engine/core/files.h"
@@ -24,15 +25,7 @@ public:
     Store() {
         World::atShutdown([] { Log::guarded(Preferences::save); });
         Application::pauseChanged().subscribe([](bool) { Log::guarded(Preferences::save); }).detach();
-        try {
-            if (!Files::isFile(path_)) return;
-            PreferencesFile::Contents contents = PreferencesFile::read(Files::read(path_));
-            values_ = std::move(contents.values);
-            for (const std::string& problem : contents.refused)
-                Log::error(fmt::format("{} is damaged, and loses an entry: {}", path_, problem));
-        } catch (const std::exception& error) {
-            Log::error(fmt::format("{} is damaged and counts as empty: {}", path_, error.what()));
-        }
+        if (!folder_.empty()) load();
     }
 
     const Values& values() const { return values_; }
@@ -46,17 +39,58 @@ public:
     void save() {
         saveIsDue_ = false;
         if (!changed_ || folder_.empty()) return;
+        if (damaged_) {
+            Log::info(fmt::format("{} is kept as {} before it is replaced", path_, keepAside()));
+            damaged_ = false;
+        }
         std::filesystem::create_directories(folder_);
         Files::replaceAtomically(path_, PreferencesFile::write(values_));
         changed_ = false;
     }
 
 private:
+    void load() {
+        std::vector<std::string> damage;
+        try {
+            if (!Files::isFile(path_)) return;
+            PreferencesFile::Contents contents = PreferencesFile::read(Files::read(path_));
+            values_ = std::move(contents.values);
+            for (const std::string& problem : contents.refused) damage.push_back("loses an entry: " + problem);
+        } catch (const std::exception& error) {
+            damage.push_back(fmt::format("counts as empty: {}", error.what()));
+        }
+        if (damage.empty()) return;
+
+        // A new file replaces the damaged one at once, so that the next run does not keep it aside again.
+        std::string kept;
+        try {
+            kept = fmt::format("; it is kept as {}", keepAside());
+            change();
+        } catch (const std::exception& error) {
+            damaged_ = true;
+            kept = fmt::format("; it cannot be kept aside, and is not replaced until it is: {}", error.what());
+        }
+        for (const std::string& problem : damage)
+            Log::error(fmt::format("{} is damaged and {}{}", path_, problem, kept));
+    }
+
+    /// Copies the file to a name that no earlier copy has, and returns that name.
+    std::string keepAside() const {
+        for (std::int32_t number = 1;; ++number) {
+            const std::string copy = fmt::format("{}/preferences.damaged-{}.json", folder_, number);
+            if (std::filesystem::exists(copy)) continue;
+            std::filesystem::copy_file(path_, copy);
+            Files::flushToDisk(copy);
+            return copy;
+        }
+    }
+
     std::string folder_ = Application::host().persistentDataPath;
     std::string path_ = folder_ + "/preferences.json";
     Values values_;
     bool changed_ = false;  // stays set after a failed save, so that the next one tries again
     bool saveIsDue_ = false;
+    bool damaged_ = false;  // and not yet kept aside, so that it must not be replaced
 };
 
 Store& store() {

@@ -1,6 +1,7 @@
 #include "engine/device/preferences_file.h"
 
-#include <limits>
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -8,16 +9,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/error.h"
+#include "engine/core/json_reading.h"
+#include "engine/core/text.h"
 
 namespace Engine::PreferencesFile {
 namespace {
 
 using nlohmann::json;
-
-/// For an error: a value as it is written, or only the kind of a structure, which may nest deeply.
-std::string describe(const json& value) {
-    return value.is_structured() ? fmt::format("an {}", value.type_name()) : value.dump();
-}
 
 // Scripts store any bytes, but a JSON string holds only UTF-8; other texts are written as arrays of their bytes.
 json textToJson(const std::string& text) {
@@ -25,24 +23,192 @@ json textToJson(const std::string& text) {
     return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
-std::string textFromJson(const json& text) {
-    if (text.is_string()) return text.get<std::string>();
-    if (!text.is_array()) throw Error("{} is neither a text nor the bytes of one", describe(text));
-    std::string bytes;
-    for (const json& byte : text) {
-        if (!byte.is_number_unsigned() || byte.get<std::uint64_t>() > std::numeric_limits<std::uint8_t>::max())
-            throw Error("{} is no byte", describe(byte));
-        bytes += static_cast<char>(byte.get<std::uint8_t>());
-    }
-    return bytes;
+std::string structureText(bool isArray) {
+    return isArray ? "an array" : "an object";
 }
 
-Value valueFromJson(const json& value) {
-    if (!value.is_number_integer()) return textFromJson(value);
-    if (value.is_number_unsigned() ? value.get<std::uint64_t>() > std::numeric_limits<std::int32_t>::max()
-                                   : value.get<std::int64_t>() < std::numeric_limits<std::int32_t>::min())
-        throw Error("{} does not fit 32 bits", value.dump());
-    return value.get<std::int32_t>();
+/// Reads the pairs as the parser meets them, so that nothing is built but the values themselves, and a file that
+/// nests too deeply is refused at the first level too many. An error quotes a scalar as the file has it, and names
+/// only the kind of a structure, which may be large.
+class PairReader {
+public:
+    explicit PairReader(Contents& contents) : contents_(contents) {}
+
+    bool null() { return scalar("null"); }
+    bool boolean(bool value) { return scalar(value ? "true" : "false"); }
+    bool number_integer(json::number_integer_t value) { return integer(value); }
+    bool number_unsigned(json::number_unsigned_t value) { return integer(value); }
+    bool number_float(json::number_float_t, const json::string_t& text) { return scalar(excerpt(text)); }
+    bool string(json::string_t& text);
+    bool binary(json::binary_t&) { return scalar("binary data"); }
+    bool key(json::string_t&) { return true; }  // only objects have keys, and an object is always refused
+    bool start_object(std::size_t) { return open(false); }
+    bool end_object() { return close(); }
+    bool start_array(std::size_t) { return open(true); }
+    bool end_array() { return close(); }
+    bool parse_error(std::size_t position, const std::string& token, const json::exception& error);
+
+    /// Set when the file cannot be read on.
+    const std::optional<std::string>& failure() const { return failure_; }
+    /// Where a number ends that is too large for the parser, which stops there; the entry that holds it is refused.
+    std::optional<std::size_t> takeTooLargeNumberEnd() { return std::exchange(tooLargeNumberEnd_, std::nullopt); }
+    /// How many of the containers that are open lie inside the list of pairs.
+    int openInsideTheList() const { return std::max(depth_ - kList, 0); }
+    /// The rest of the entry was passed over, and the parser starts again at the next one.
+    void resumeAfterEntry();
+
+private:
+    enum Level : int { kTop, kList, kPair, kBytes };
+
+    struct Entry {
+        std::int32_t items = 0;
+        bool isPair = true;  // an array, not an object
+        std::string key;
+        std::string keyText;  // how an error names the key
+        std::optional<Value> value;
+        std::optional<std::string> problem;  // the first thing that does not fit
+        std::string bytes;                   // of the item being read as bytes
+    };
+
+    bool scalar(const std::string& text);
+    template <class Integer>
+    bool integer(Integer value);
+    bool open(bool isArray);
+    bool close();
+    void misfit(std::string problem);
+    void take(Value value);
+    void refuseEntry();
+    bool fail(std::string why);
+
+    Contents& contents_;
+    int depth_ = kTop;
+    Entry entry_;
+    std::optional<std::string> failure_;
+    std::optional<std::size_t> tooLargeNumberEnd_;
+};
+
+bool PairReader::string(json::string_t& text) {
+    if (depth_ != kPair) return scalar(excerpt(json(text).dump()));
+    if (entry_.items == 0) entry_.keyText = excerpt(json(text).dump());
+    take(std::move(text));
+    return true;
+}
+
+template <class Integer>
+bool PairReader::integer(Integer value) {
+    if (depth_ == kBytes && std::in_range<std::uint8_t>(value)) {
+        entry_.bytes += static_cast<char>(value);
+        return true;
+    }
+    if (depth_ != kPair || entry_.items != 1) return scalar(fmt::format("{}", value));
+    if (std::in_range<std::int32_t>(value))
+        take(static_cast<std::int32_t>(value));
+    else {
+        misfit(fmt::format("{} does not fit 32 bits", value));
+        ++entry_.items;
+    }
+    return true;
+}
+
+bool PairReader::scalar(const std::string& text) {
+    switch (depth_) {
+        case kTop: return fail("the preferences are not a JSON array");
+        case kList: contents_.refused.push_back(fmt::format("{} is no pair of a key and a value", text)); break;
+        case kPair:
+            if (entry_.items++ == 0) entry_.keyText = text;
+            misfit(fmt::format("{} is neither a text nor the bytes of one", text));
+            break;
+        case kBytes: misfit(fmt::format("{} is no byte", text)); break;
+        default: break;  // inside what is refused already
+    }
+    return true;
+}
+
+bool PairReader::open(bool isArray) {
+    if (depth_ >= kDeepestJsonNesting)
+        return fail(fmt::format("the preferences nest deeper than {} levels", kDeepestJsonNesting));
+    if (depth_ == kTop && !isArray) return fail("the preferences are not a JSON array");
+    if (depth_ == kList) entry_ = {.isPair = isArray};
+    if (depth_ == kPair) {
+        if (entry_.items == 0) entry_.keyText = structureText(isArray);
+        if (!isArray) misfit("an object is neither a text nor the bytes of one");
+        entry_.bytes.clear();
+    }
+    if (depth_ == kBytes) misfit(fmt::format("{} is no byte", structureText(isArray)));
+    ++depth_;
+    return true;
+}
+
+bool PairReader::close() {
+    --depth_;
+    if (depth_ == kPair) take(std::move(entry_.bytes));
+    if (depth_ != kList) return true;
+    if (!entry_.isPair || entry_.items != 2)
+        contents_.refused.push_back(fmt::format("{} is no pair of a key and a value", structureText(entry_.isPair)));
+    else if (entry_.problem)
+        refuseEntry();
+    else
+        contents_.values[entry_.key] = *std::move(entry_.value);
+    return true;
+}
+
+void PairReader::misfit(std::string problem) {
+    if (!entry_.problem) entry_.problem = std::move(problem);
+}
+
+void PairReader::take(Value value) {
+    if (entry_.items == 0)
+        entry_.key = std::get<std::string>(std::move(value));
+    else if (entry_.items == 1)
+        entry_.value = std::move(value);
+    ++entry_.items;
+}
+
+void PairReader::refuseEntry() {
+    contents_.refused.push_back(fmt::format("the preference {}: {}", entry_.keyText, *entry_.problem));
+}
+
+bool PairReader::parse_error(std::size_t position, const std::string& token, const json::exception& error) {
+    constexpr int kNumberTooLarge = 406;  // the library's own number for it
+    if (error.id != kNumberTooLarge || depth_ == kTop)
+        return fail(fmt::format("the preferences are not a JSON array: {}", describeJsonError(error)));
+    const std::string problem = fmt::format("{} is too large a number", excerpt(token));
+    if (depth_ == kList) contents_.refused.push_back(problem);
+    if (depth_ == kPair && entry_.items == 0) entry_.keyText = excerpt(token);
+    misfit(problem);
+    tooLargeNumberEnd_ = position;
+    return false;
+}
+
+void PairReader::resumeAfterEntry() {
+    if (depth_ > kList && entry_.isPair) refuseEntry();
+    if (depth_ > kList && !entry_.isPair) contents_.refused.emplace_back("an object is no pair of a key and a value");
+    depth_ = kTop;
+}
+
+bool PairReader::fail(std::string why) {
+    failure_ = std::move(why);
+    return false;
+}
+
+/// Where the entry that holds `at` ends, with `open` of its containers still open: past their last bracket, or the
+/// end of the text. Nothing is checked but brackets and strings, for the entry is refused anyway.
+std::size_t endOfEntry(std::string_view text, std::size_t at, int open) {
+    bool inString = false;
+    for (; at < text.size() && open > 0; ++at) {
+        const char byte = text[at];
+        if (inString) {
+            if (byte == '\\') ++at;
+            inString = byte != '"';
+        } else if (byte == '"') {
+            inString = true;
+        } else if (byte == '[' || byte == '{') {
+            ++open;
+        } else if (byte == ']' || byte == '}') {
+            --open;
+        }
+    }
+    return at;
 }
 
 }  // namespace
@@ -57,23 +223,28 @@ std::string write(const Values& values) {
     return '[' + lines + "\n]\n";
 }
 
-Contents read(const std::string& text) {
-    const json pairs = json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!pairs.is_array()) throw Error("the preferences are not a JSON array");
+Contents read(std::string text) {
     Contents contents;
-    for (const json& pair : pairs) {
-        try {
-            if (!pair.is_array() || pair.size() != 2) throw Error("{} is no pair of a key and a value", describe(pair));
-            try {
-                contents.values[textFromJson(pair[0])] = valueFromJson(pair[1]);
-            } catch (const Error& error) {
-                throw Error("the preference {}: {}", describe(pair[0]), error.what());
-            }
-        } catch (const Error& error) {
-            contents.refused.emplace_back(error.what());
+    PairReader reader(contents);
+    // The parser stops at a number beyond a double. The rest of its entry is passed over, and the comma after it
+    // becomes the bracket of a list of the remaining entries, which the parser reads as a document of its own.
+    for (std::size_t start = 0;;) {
+        if (json::sax_parse(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), &reader)) return contents;
+        const std::optional<std::size_t> numberEnd = reader.takeTooLargeNumberEnd();
+        if (!numberEnd) throw Error("{}", reader.failure().value_or("the preferences cannot be read"));
+
+        std::size_t at = endOfEntry(text, start + *numberEnd, reader.openInsideTheList());
+        reader.resumeAfterEntry();
+        at = text.find_first_not_of(" \t\r\n", at);
+        if (at != text.npos && text[at] == ',') {
+            text[at] = '[';
+            start = at;
+        } else if (at != text.npos && text[at] == ']' && text.find_first_not_of(" \t\r\n", at + 1) == text.npos) {
+            return contents;
+        } else {
+            throw Error("the preferences are not a JSON array: it ends after a number that is too large");
         }
     }
-    return contents;
 }
 
 }  // namespace Engine::PreferencesFile

@@ -15,13 +15,14 @@ using Values = std::map<std::string, Value>;
 struct Contents {
     Values values;
     /// Why each entry that was left out does not fit: a value of another kind, an integer beyond 32 bits, a byte
-    /// beyond 255.
+    /// beyond 255, a number beyond a double.
     std::vector<std::string> refused;
 };
 
 /// A text that is not valid UTF-8 is written as an array of its bytes.
 std::string write(const Values& values);
-/// Throws an `Error` when the text is no JSON array; an entry that does not fit is left out, and the rest are kept.
-Contents read(const std::string& text);
+/// Throws an `Error` when the text is no JSON array, or nests deeper than `kDeepestJsonNesting`; an entry that does
+/// not fit is left out, and the rest are kept.
+Contents read(std::string text);
 
 }  // namespace Engine::PreferencesFile

@@ -6,7 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/error.h"
 #include "engine/core/files.h"
+#include "engine/core/json_reading.h"
+#include "engine/core/text.h"
 #include "engine/scene/application.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
@@ -36,11 +39,38 @@ TEST(Preferences, KeepEarlierValuesAndAnyBytesButNoOverrides) {
     EXPECT_EQ(Preferences::getInt("level"), 4);
 }
 
-TEST(Preferences, ADamagedFileIsReportedAndCountsAsEmpty) {
+TEST(Preferences, ADamagedFileIsKeptAsideUnderANewNameAndCountsAsEmpty) {
     const LogCapture log;
-    Files::write(storePath(), R"([["level", 3], ["na)");
+    const std::string folder = Application::host().persistentDataPath;
+    Files::write(folder + "/preferences.damaged-1.json", "earlier");
+    const std::string damaged = R"([["level", 3], ["na)";
+    Files::write(storePath(), damaged);
     EXPECT_FALSE(Preferences::has("level"));
-    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr(storePath())));
+
+    const std::string kept = folder + "/preferences.damaged-2.json";
+    EXPECT_THAT(log.errors,
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr(storePath()), testing::HasSubstr(kept))));
+    EXPECT_EQ(Files::read(kept), damaged);
+    EXPECT_EQ(Files::read(folder + "/preferences.damaged-1.json"), "earlier");
+    runFrames();
+    EXPECT_EQ(Files::read(storePath()), "[\n]\n");
+}
+
+TEST(Preferences, ADamagedFileThatCannotBeKeptAsideIsNotReplaced) {
+    const LogCapture log;
+    const std::string copy = Application::host().persistentDataPath + "/preferences.damaged-1.json";
+    std::filesystem::create_symlink("/no/such/folder/copy", copy);  // which no copy can be written through
+    Files::write(storePath(), "[");
+
+    Preferences::setInt("level", 4);
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("cannot be kept aside")));
+    EXPECT_THAT(errorOf(Preferences::save), testing::HasSubstr(copy));
+    EXPECT_EQ(Files::read(storePath()), "[");
+
+    std::filesystem::remove(copy);
+    Preferences::save();
+    EXPECT_EQ(Files::read(copy), "[");
+    EXPECT_EQ(Files::read(storePath()), "[\n[\"level\",4]\n]\n");
 }
 
 TEST(Preferences, WhatCouldNotBeSavedIsSavedNextTime) {
@@ -55,16 +85,25 @@ TEST(Preferences, WhatCouldNotBeSavedIsSavedNextTime) {
 
 TEST(Preferences, ADamagedEntryIsReportedAndTheOthersStay) {
     const LogCapture log;
-    Files::write(storePath(), R"([["level", 3], ["speed", 1.5]])");
-    EXPECT_EQ(Preferences::getInt("level"), 3);
-    EXPECT_FALSE(Preferences::has("speed"));
-    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("\"speed\"")));
+    const std::string damaged = R"([["g", 7], ["c", 1e400], ["k", "ok"]])";
+    Files::write(storePath(), damaged);
+    EXPECT_EQ(Preferences::getInt("g"), 7);
+    EXPECT_EQ(Preferences::getString("k"), "ok");
+    EXPECT_FALSE(Preferences::has("c"));
+
+    const std::string kept = Application::host().persistentDataPath + "/preferences.damaged-1.json";
+    EXPECT_THAT(log.errors,
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("\"c\": 1e400"), testing::HasSubstr(kept))));
+    EXPECT_EQ(Files::read(kept), damaged);
+    runFrames();
+    EXPECT_EQ(Files::read(storePath()), "[\n[\"g\",7],\n[\"k\",\"ok\"]\n]\n");
 }
 
 TEST(PreferencesFile, LeavesOutWhatItWouldMisreadAndSaysWhy) {
+    const std::string longNumber = "1" + std::string(100000, '0');
     const struct {
-        const char* entry;
-        const char* refused;
+        std::string entry;
+        std::string refused;
     } cases[] = {
         {R"(["level", 3000000000])", "3000000000 does not fit 32 bits"},
         {R"(["level", -2147483649])", "-2147483649 does not fit 32 bits"},
@@ -73,16 +112,44 @@ TEST(PreferencesFile, LeavesOutWhatItWouldMisreadAndSaysWhy) {
         {R"(["speed", 1.5])", "1.5 is neither a text nor the bytes of one"},
         {R"([7, "x"])", "7 is neither a text nor the bytes of one"},
         {R"(["a", [[[[]]]]])", "an array is no byte"},
+        {R"(["a", {"b": 1}])", "an object is neither a text nor the bytes of one"},
         {R"(["a", 1, 2])", "an array is no pair of a key and a value"},
+        {R"({"a": 1})", "an object is no pair of a key and a value"},
         {R"("a")", "\"a\" is no pair of a key and a value"},
+        {R"(["c", 1e400])", "the preference \"c\": 1e400 is too large a number"},
+        {R"(["c", [1, -1e400, "]\"[{"], [2]])", "the preference \"c\": -1e400 is too large a number"},
+        {R"(1e400)", "1e400 is too large a number"},
+        {R"({"a": [1e400]})", "an object is no pair of a key and a value"},
+        {"[\"c\", " + longNumber + "]",
+         "the preference \"c\": " + longNumber.substr(0, kMostQuotedBytes) + "... (99937 more bytes) is too large"},
+        {"[\"" + longNumber + "\", 1.5]", longNumber.substr(0, kMostQuotedBytes - 1) + "... (99939 more bytes): 1.5"},
     };
     for (const auto& [entry, refused] : cases) {
-        const PreferencesFile::Contents contents = PreferencesFile::read(fmt::format(R"([["kept", 1], {}])", entry));
-        EXPECT_EQ(contents.values, (PreferencesFile::Values{{"kept", 1}})) << entry;
-        EXPECT_THAT(contents.refused, testing::ElementsAre(testing::HasSubstr(refused))) << entry;
+        const PreferencesFile::Contents contents =
+            PreferencesFile::read(fmt::format(R"([["kept", 1], {} , ["after", "ok"]])", entry));
+        EXPECT_EQ(contents.values, (PreferencesFile::Values{{"kept", 1}, {"after", "ok"}})) << entry.substr(0, 80);
+        EXPECT_THAT(contents.refused, testing::ElementsAre(testing::HasSubstr(refused))) << entry.substr(0, 80);
     }
-    for (const char* file : {R"({"a": 1})", R"([["a", 1])"})
-        EXPECT_THAT(errorOf([&] { PreferencesFile::read(file); }), testing::HasSubstr("not a JSON array")) << file;
+    EXPECT_THAT(PreferencesFile::read(R"([["a", 1e400],["b",2],["c", [1e999]]   ])").refused, testing::SizeIs(2));
+
+    const int belowThePair = kDeepestJsonNesting - 2;
+    const std::string deepest = R"([["a",)" + std::string(belowThePair, '[') + std::string(belowThePair, ']') + "]]";
+    EXPECT_THAT(PreferencesFile::read(deepest).refused,
+                testing::ElementsAre("the preference \"a\": an array is no byte"));
+    const struct {
+        std::string file;
+        std::string error;
+    } unreadable[] = {
+        {R"({"a": 1})", "not a JSON array"},
+        {R"([["a", 1])", "not a JSON array"},
+        {R"([["a", 1e400]] x)", "not a JSON array"},
+        {R"([["a", 1e400])", "not a JSON array"},
+        {R"([["a", "b"] x)", "not a JSON array"},
+        {'[' + deepest + ']', "nest deeper than 128 levels"},
+        {std::string(10'000'000, '[') + std::string(10'000'000, ']'), "nest deeper than 128 levels"},
+    };
+    for (const auto& [file, error] : unreadable)
+        EXPECT_THAT(errorOf([&] { PreferencesFile::read(file); }), testing::HasSubstr(error)) << file.substr(0, 80);
 
     EXPECT_EQ(PreferencesFile::read(R"([["level", -2147483648], ["old", [255, 0]]])").values,
               (PreferencesFile::Values{{"level", std::numeric_limits<std::int32_t>::min()},
