@@ -1,5 +1,9 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
+#include "engine/core/files.h"
+#include "engine/net/transfer.h"
 #include "support/small_game.h"
 
 namespace Testing {
@@ -33,6 +37,26 @@ TEST(ReadWebFileData, GivesScriptsTheBytesAndTheTextOrFailsTheLaunch) {
     EXPECT_EQ(run.out, "8\thello\n0\tnil\n") << run;
     EXPECT_THAT(run.err, HasSubstr("/missing\nHTTP status 404"));
     EXPECT_THAT(game.events("LauchStep_Error").at(0), Contains(Pair("ErrorType", "ReadFileData")));
+}
+
+TEST(ReadWebFileData, ALocalFileMayBeAsLongAsAnAnswer) {
+    SmallGame game;
+    const std::string file = game.data.path() + "/long.bin";  // sparse, so that it takes no room on the disk
+    Engine::Files::write(file, "");
+    std::filesystem::resize_file(file, Engine::Transfer::kMostBytesInMemory + 1);
+    game.script("local file = '" + file + R"('
+        function OnReady()
+            Engine.Routine.start(function()
+                local reader = Tarvik.ReadWebFileData()
+                coroutine.yield(reader:Do("file://" .. file))
+                print(#reader.data)
+            end)
+        end)");
+
+    const Outcome run = game.run();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "") << run;
+    EXPECT_THAT(run.err, HasSubstr(fmt::format("longer than the {} bytes", Engine::Transfer::kMostBytesInMemory)));
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/error.h"
 #include "engine/core/scope_exit.h"
@@ -34,18 +36,28 @@ bool isFile(const std::string& path) {
 }
 
 std::string read(const std::string& path) {
+    return read(path, std::numeric_limits<std::uint64_t>::max());
+}
+
+std::string read(const std::string& path, std::uint64_t mostBytes) {
     const int file = openFile(path, O_RDONLY);
     const ScopeExit close([file] { ::close(file); });
+    const auto tooLong = [&] { return Error("{} is longer than the {} bytes that may be read", path, mostBytes); };
 
+    // A file may say nothing of its size (a pipe) or grow while it is read, so the count is checked as it goes too.
+    struct stat status{};
+    if (::fstat(file, &status) == 0 && std::cmp_greater(status.st_size, mostBytes)) throw tooLong();
     std::string bytes;
     std::array<char, 65536> block;
     for (;;) {
         const ssize_t count = ::read(file, block.data(), block.size());
         if (count == 0) return bytes;
-        if (count > 0)
+        if (count > 0) {
+            if (std::cmp_greater(bytes.size() + static_cast<std::size_t>(count), mostBytes)) throw tooLong();
             bytes.append(block.data(), static_cast<std::size_t>(count));
-        else if (errno != EINTR)
+        } else if (errno != EINTR) {
             fail("read", path);
+        }
     }
 }
 

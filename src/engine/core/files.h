@@ -1,6 +1,7 @@
 /// Whole-file reads and durable writes. Every failure is an `Error` that names the path and the cause.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,8 @@ namespace Engine::Files {
 bool isFile(const std::string& path);
 
 std::string read(const std::string& path);
+/// Fails when the file is longer than `mostBytes`; one whose size says so is not read at all.
+std::string read(const std::string& path, std::uint64_t mostBytes);
 
 enum class WriteMode { Replace, Append };
 

@@ -64,9 +64,11 @@ void WebRequest::send() {
         transfer_ = Transfer::start(options_);
         return;
     }
-    localRead_.emplace(Application::host().fast, [path]() -> LocalResult {
+    // A local file is held in memory as an answer is, and so has the same bound.
+    const std::uint64_t mostBytes = options_.mostBytes != 0 ? options_.mostBytes : Transfer::kMostBytesInMemory;
+    localRead_.emplace(Application::host().fast, [path, mostBytes]() -> LocalResult {
         try {
-            return {.data = Files::read(*path)};
+            return {.data = Files::read(*path, mostBytes)};
         } catch (const Error& error) {
             return {.error = error.what()};
         }

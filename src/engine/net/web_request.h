@@ -36,8 +36,8 @@ public:
     void setHeader(std::string name, std::string value);
     /// The request fails when the server is silent for this many wall-clock seconds. By default it waits for ever.
     void setTimeout(double seconds);
-    /// The request fails, keeping what came, when the answer is or claims to be longer. By default that is
-    /// `Transfer::kMostBytesInMemory`.
+    /// The request fails, keeping what came, when the answer is or claims to be longer; a local file that is longer
+    /// is not read at all. By default that is `Transfer::kMostBytesInMemory`.
     void setMostBytes(std::uint64_t bytes);
 
     void send();

@@ -85,14 +85,19 @@ TEST(WebRequests, RefuseAnAnswerLongerThanTheyMayTake) {
         });
     });
 
-    for (const auto& [route, most, whole] :
-         {std::tuple{"/told", 4, false}, {"/untold", 4, false}, {"/told", 10, true}, {"/untold", 10, true}}) {
-        const auto request = WebRequest::get(server.url(route));
-        request->setMostBytes(most);
-        finished(request);
-        EXPECT_EQ(request->error(), whole ? "" : "The answer is longer than the 4 bytes that it may have") << route;
-        EXPECT_EQ(request->isNetworkError(), !whole) << route << " " << most;
-        EXPECT_LE(request->data().size(), static_cast<std::size_t>(most)) << route;
+    const TempFolder files;
+    const std::string local = files.write("told", "0123456789");
+
+    for (const std::string& address : {server.url("/told"), server.url("/untold"), local, "file://" + local}) {
+        for (const std::uint64_t most : {4, 10}) {
+            const auto request = WebRequest::get(address);
+            request->setMostBytes(most);
+            finished(request);
+            const bool whole = most == 10;
+            EXPECT_THAT(request->error(), HasSubstr(whole ? "" : "longer than the 4 bytes")) << address;
+            EXPECT_EQ(request->isNetworkError(), !whole) << address << " " << most;
+            EXPECT_LE(request->data().size(), most) << address;
+        }
     }
 }
 
