@@ -28,6 +28,16 @@ int openFile(const std::string& path, int flags) {
     return file;
 }
 
+void writeAll(int file, std::string_view bytes, const std::string& path) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(file, bytes.data(), bytes.size());
+        if (count >= 0)
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            fail("write", path);
+    }
+}
+
 }  // namespace
 
 bool isFile(const std::string& path) {
@@ -64,14 +74,17 @@ std::string read(const std::string& path, std::uint64_t mostBytes) {
 void write(const std::string& path, std::string_view bytes, WriteMode mode) {
     const int file = openFile(path, O_WRONLY | O_CREAT | (mode == WriteMode::Append ? O_APPEND : O_TRUNC));
     const ScopeExit close([file] { ::close(file); });
+    writeAll(file, bytes, path);
+}
 
-    while (!bytes.empty()) {
-        const ssize_t count = ::write(file, bytes.data(), bytes.size());
-        if (count >= 0)
-            bytes.remove_prefix(static_cast<std::size_t>(count));
-        else if (errno != EINTR)
-            fail("write", path);
-    }
+Appender::Appender(const std::string& path) : path_(path), file_(openFile(path, O_WRONLY | O_CREAT | O_APPEND)) {}
+
+Appender::~Appender() {
+    ::close(file_);
+}
+
+void Appender::write(std::string_view bytes) {
+    writeAll(file_, bytes, path_);
 }
 
 void replaceAtomically(const std::string& path, std::string_view bytes) {

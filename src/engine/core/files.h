@@ -18,6 +18,22 @@ enum class WriteMode { Replace, Append };
 /// Writes in place; the folder must exist.
 void write(const std::string& path, std::string_view bytes, WriteMode mode = WriteMode::Replace);
 
+/// A file kept open for bytes that arrive piece by piece, each put after the last.
+class Appender {
+public:
+    /// Creates the file when it is missing; the folder must exist.
+    explicit Appender(const std::string& path);
+    Appender(const Appender&) = delete;
+    Appender& operator=(const Appender&) = delete;
+    ~Appender();
+
+    void write(std::string_view bytes);
+
+private:
+    std::string path_;
+    int file_;
+};
+
 /// Afterwards the file holds all the new bytes, or, if the process or the power fails first, all the old ones.
 void replaceAtomically(const std::string& path, std::string_view bytes);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
@@ -70,9 +71,8 @@ void Exchange::configure() {
     set(CURLOPT_HEADERDATA, this);
     set(CURLOPT_WRITEFUNCTION, &deliver<&Exchange::receiveBody>);
     set(CURLOPT_WRITEDATA, this);
-    mostBytes_ = options_.mostBytes != 0   ? options_.mostBytes
-                 : options_.saveTo.empty() ? Transfer::kMostBytesInMemory
-                                           : 0;
+    const bool toFile = !options_.saveTo.empty() || !options_.appendTo.empty();
+    mostBytes_ = options_.mostBytes != 0 ? options_.mostBytes : toFile ? 0 : Transfer::kMostBytesInMemory;
     // Refuses a longer answer by its length before it comes; one of unknown length is counted as it comes.
     if (mostBytes_ != 0) set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(mostBytes_));
     if (options_.post) {
@@ -103,25 +103,62 @@ bool Exchange::receiveHeader(std::string_view line) {
 }
 
 bool Exchange::receiveBody(std::string_view bytes) {
-    if (mostBytes_ != 0 && transfer_->received_ + bytes.size() > mostBytes_) {
-        localError_ = tooLong(mostBytes_);
-        return false;
-    }
-    if (options_.saveTo.empty()) {
-        transfer_->body_.append(bytes);
-    } else {
-        if (!file_.is_open()) file_.open(partialFile(), std::ios::binary);
-        if (!file_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-            localError_ = "Cannot write " + options_.saveTo;
-            return false;
-        }
-    }
     curl_off_t expected = 0;
     curl_easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
     if (expected > 0) transfer_->expected_ = static_cast<std::uint64_t>(expected);
-    transfer_->received_ += bytes.size();
+
+    const std::uint64_t reached = transfer_->received_ + bytes.size();
+    if (mostBytes_ != 0 && reached > mostBytes_) {
+        transfer_->expected_ = std::max<std::uint64_t>(transfer_->expected_, reached);
+        return refuse(Outcome::TooLong, tooLong(mostBytes_));
+    }
+    if (!keep(bytes)) return false;
+    transfer_->received_ = reached;
     notify(options_.onProgress, *transfer_);
     return true;
+}
+
+bool Exchange::keep(std::string_view bytes) {
+    if (!options_.saveTo.empty()) {
+        if (!file_.is_open()) file_.open(partialFile(), std::ios::binary);
+        if (file_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return true;
+        return refuse(Outcome::CannotWrite, "Cannot write " + options_.saveTo);
+    }
+    std::string& body = transfer_->body_;
+    if (options_.appendTo.empty() || (!appender_ && body.size() + bytes.size() <= options_.mostInMemory)) {
+        body.append(bytes);
+        return true;
+    }
+    long status = 0;
+    curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+    if (status >= Transfer::kFirstErrorStatus) {  // not for the file, and held only as far as the memory goes
+        body.append(
+            bytes.substr(0, options_.mostInMemory - std::min<std::uint64_t>(body.size(), options_.mostInMemory)));
+        return true;
+    }
+
+    if (!appender_) {
+        if (!append(body)) return false;
+        std::string().swap(body);
+    }
+    return append(bytes);
+}
+
+bool Exchange::append(std::string_view bytes) {
+    try {
+        if (!appender_) appender_.emplace(options_.appendTo);
+        appender_->write(bytes);
+    } catch (const Error& error) {
+        return refuse(Outcome::CannotWrite, error.what());
+    }
+    transfer_->appended_ += bytes.size();
+    return true;
+}
+
+bool Exchange::refuse(Outcome outcome, std::string error) {
+    refusal_ = outcome;
+    localError_ = std::move(error);
+    return false;
 }
 
 std::optional<Outcome> Exchange::reasonToStop() const {
@@ -137,8 +174,13 @@ void Exchange::stop(Outcome reason) {
 
 void Exchange::complete(CURLcode result) {
     if (result == CURLE_OK) return finish(Outcome::Success, {});
-    if (result == CURLE_FILESIZE_EXCEEDED) localError_ = tooLong(mostBytes_);
-    if (!localError_.empty()) return finish(Outcome::NetworkError, localError_);
+    if (result == CURLE_FILESIZE_EXCEEDED) {
+        // Refused by the length that it states, before any of it came.
+        for (const auto& [name, value] : transfer_->responseHeaders_)
+            if (name == "content-length") transfer_->expected_ = parseNumber<std::uint64_t>(value).value_or(0);
+        refuse(Outcome::TooLong, tooLong(mostBytes_));
+    }
+    if (!localError_.empty()) return finish(refusal_, localError_);
     finish(Outcome::NetworkError, errorText_.front() != '\0' ? errorText_.data() : curl_easy_strerror(result));
 }
 
@@ -162,12 +204,13 @@ void Exchange::finish(Outcome outcome, std::string error) {
     }
     if (!options_.saveTo.empty()) {
         if (outcome == Outcome::Success && !commitFile()) {
-            outcome = Outcome::NetworkError;
+            outcome = Outcome::CannotWrite;
             error = "Cannot write " + options_.saveTo;
         }
         std::error_code ignored;
         std::filesystem::remove(partialFile(), ignored);
     }
+    appender_.reset();  // the file is the caller's once the transfer is done
 
     transfer_->error_ = std::move(error);
     transfer_->outcome_ = outcome;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/files.h"
 #include "engine/net/transfer.h"
 #include "engine/scene/application.h"
 
@@ -39,6 +40,9 @@ private:
     void configure();
     bool receiveHeader(std::string_view line);
     bool receiveBody(std::string_view bytes);
+    bool keep(std::string_view bytes);
+    bool append(std::string_view bytes);
+    bool refuse(Transfer::Outcome outcome, std::string error);
     std::string partialFile() const { return options_.saveTo + ".part"; }
     bool commitFile();
     void finish(Transfer::Outcome outcome, std::string error);
@@ -52,6 +56,8 @@ private:
     std::array<char, CURL_ERROR_SIZE> errorText_{};
     std::unique_ptr<CURL, void (*)(CURL*)> handle_{curl_easy_init(), curl_easy_cleanup};
     std::ofstream file_;
+    std::optional<Files::Appender> appender_;
+    Transfer::Outcome refusal_ = Transfer::Outcome::NetworkError;
     std::string localError_;       // why a callback refused data
     std::uint64_t mostBytes_ = 0;  // 0 for no limit
     Clock::time_point lastActivity_ = Clock::now();

@@ -25,7 +25,11 @@ struct TransferOptions {
     double stallTimeout = 0;      // wall-clock seconds that a begun answer may pause; 0 waits for ever
     std::string saveTo;           // a file that takes the body; it is replaced only by a complete, successful answer
     std::uint64_t mostBytes = 0;  // a longer body fails the transfer; 0 is kMostBytesInMemory, or no limit for a file
-    bool detached = false;        // nobody waits for it: clocks ignore it, and quitting gives it a moment to finish
+    // Once the body of an answer below the error statuses outgrows `mostInMemory`, all of it goes to the end of this
+    // file as it arrives, and the transfer holds none of it. An error status's body is cut there instead.
+    std::string appendTo;
+    std::uint64_t mostInMemory = 0;
+    bool detached = false;  // nobody waits for it: clocks ignore it, and quitting gives it a moment to finish
 
     // Both run on the network thread.
     std::function<void(const Transfer&)> onProgress;
@@ -35,7 +39,17 @@ struct TransferOptions {
 /// One HTTP exchange on the network thread, usable from any thread. Game code mostly wants `WebRequest`.
 class Transfer {
 public:
-    enum class Outcome : std::uint8_t { Running, Success, HttpError, NetworkError, TimedOut, Aborted };
+    /// `TooLong` and `CannotWrite` count as network errors where only those and HTTP errors are told apart.
+    enum class Outcome : std::uint8_t {
+        Running,
+        Success,
+        HttpError,
+        NetworkError,
+        TimedOut,
+        Aborted,
+        TooLong,
+        CannotWrite
+    };
 
     static constexpr std::int32_t kFirstErrorStatus = 400;
     static constexpr const char* kAbortedText = "Request aborted";
@@ -54,7 +68,10 @@ public:
     Outcome outcome() const { return outcome_; }
     bool isDone() const { return outcome_ != Outcome::Running; }
     std::uint64_t receivedBytes() const { return received_; }
-    std::uint64_t expectedBytes() const { return expected_; }  // 0 while unknown
+    /// The length that the answer states, 0 while unknown. Of one that was `TooLong`, the least it was.
+    std::uint64_t expectedBytes() const { return expected_; }
+    /// Of the received bytes, those that went to `appendTo`.
+    std::uint64_t appendedBytes() const { return appended_; }
 
     // These belong to the network thread until the transfer is done.
     std::int32_t status() const { return status_; }  // 0 without an answer
@@ -69,6 +86,7 @@ private:
     std::atomic<bool> abortWanted_ = false;
     std::atomic<std::uint64_t> received_ = 0;
     std::atomic<std::uint64_t> expected_ = 0;
+    std::atomic<std::uint64_t> appended_ = 0;
     std::int32_t status_ = 0;
     std::string error_;
     std::string body_;

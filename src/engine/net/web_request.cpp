@@ -57,6 +57,12 @@ void WebRequest::setMostBytes(std::uint64_t bytes) {
     options_.mostBytes = bytes;
 }
 
+void WebRequest::setAppendTo(std::string file, std::uint64_t mostInMemory) {
+    requireUnsent();
+    options_.appendTo = std::move(file);
+    options_.mostInMemory = mostInMemory;
+}
+
 void WebRequest::send() {
     requireUnsent();
     const auto path = localPathOf(url());
@@ -96,6 +102,11 @@ bool WebRequest::isDone() const {
 
 const Transfer* WebRequest::finishedTransfer() const {
     return transfer_ && transfer_->isDone() ? transfer_.get() : nullptr;
+}
+
+Transfer::Outcome WebRequest::outcome() const {
+    const Transfer* transfer = finishedTransfer();
+    return transfer ? transfer->outcome() : Transfer::Outcome::Running;
 }
 
 const WebRequest::LocalResult& WebRequest::localResult() const {

@@ -39,6 +39,9 @@ public:
     /// The request fails, keeping what came, when the answer is or claims to be longer; a local file that is longer
     /// is not read at all. By default that is `Transfer::kMostBytesInMemory`.
     void setMostBytes(std::uint64_t bytes);
+    /// Past `mostInMemory` bytes, a successful answer goes to the end of the file as it comes, none of it kept in
+    /// `data()`; the most bytes then default to no limit.
+    void setAppendTo(std::string file, std::uint64_t mostInMemory);
 
     void send();
     /// Sends a request whose outcome nobody will read; it goes on after this object is gone.
@@ -58,6 +61,13 @@ public:
     /// The answer has a status of 400 or more, whether or not it arrived whole.
     bool isHttpError() const;
     bool failed() const { return !error().empty(); }
+    /// The answer was, or stated that it would be, longer than the most bytes; `expectedBytes` says how long at least.
+    bool isTooLong() const { return outcome() == Transfer::Outcome::TooLong; }
+    /// The file that the answer was to be appended to could not take it.
+    bool isWriteError() const { return outcome() == Transfer::Outcome::CannotWrite; }
+    std::uint64_t expectedBytes() const { return transfer_ ? transfer_->expectedBytes() : 0; }
+    /// Of the downloaded bytes, those that went to the file of `setAppendTo`.
+    std::uint64_t appendedBytes() const { return transfer_ ? transfer_->appendedBytes() : 0; }
     const std::string& error() const;
     std::int32_t status() const;
     std::optional<std::string> responseHeader(std::string_view name) const;
@@ -75,6 +85,7 @@ private:
 
     void requireUnsent() const;
     const Transfer* finishedTransfer() const;
+    Transfer::Outcome outcome() const;
     const LocalResult& localResult() const;
 
     TransferOptions options_;

@@ -101,6 +101,53 @@ TEST(WebRequests, RefuseAnAnswerLongerThanTheyMayTake) {
     }
 }
 
+TEST(WebRequests, AppendWhatOutgrowsTheirMemoryToAFileButNeverPastTheMost) {
+    ScriptedServer server;
+    server.reply("/told", "0123456789");
+    server.reply("/missing", "0123456789", 404);
+    server.on("/untold", [](const auto&, httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+            for (int i = 0; i < 5; ++i) sink.write("01", 2);
+            sink.done();
+            return true;
+        });
+    });
+    const TempFolder files;
+
+    const struct {
+        const char* route;
+        std::uint64_t inMemory, most;
+        const char* held;
+        const char* appended;
+        std::uint64_t expected;
+    } cases[] = {
+        {"/told", 10, 0, "0123456789", "", 10},
+        {"/told", 4, 0, "", "0123456789", 10},
+        {"/untold", 3, 0, "", "0101010101", 0},
+        {"/missing", 4, 0, "0123", "", 10},
+        {"/told", 4, 9, "", "", 10},
+        {"/untold", 4, 7, "", "010101", 8},
+    };
+    for (const auto& [route, inMemory, most, held, appended, expected] : cases) {
+        const std::string file = files.write("file", "old ");
+        const auto request = WebRequest::get(server.url(route));
+        request->setAppendTo(file, inMemory);
+        if (most != 0) request->setMostBytes(most);
+        finished(request);
+        const std::string trace = fmt::format("{} in {} of {}", route, inMemory, most);
+        EXPECT_EQ(request->isTooLong(), most != 0) << trace;
+        EXPECT_EQ(request->data(), held) << trace;
+        EXPECT_EQ(Files::read(file), "old " + std::string(appended)) << trace;
+        EXPECT_EQ(request->appendedBytes(), std::strlen(appended)) << trace;
+        EXPECT_EQ(request->expectedBytes(), expected) << trace;
+    }
+
+    const auto unwritable = WebRequest::get(server.url("/told"));
+    unwritable->setAppendTo(files / "no/such/folder", 4);
+    EXPECT_TRUE(finished(unwritable)->isWriteError());
+    EXPECT_THAT(unwritable->error(), HasSubstr("cannot open " + files / "no/such/folder"));
+}
+
 TEST(WebRequests, KeepWhatArrivedBeforeAnAbort) {
     ScriptedServer server;
     answerPartly(server, "/slow");

@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "resources/update/bindings.h"
 #include "resources/update/web_download.h"
+#include "support/file_size_limit.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
 #include "support/lua_fixture.h"
@@ -108,6 +109,37 @@ TEST_F(DownloadThread, ADownloadOutlivesItsManagerAndTheNextOneDeliversItsNotice
 
     addManager();
     EXPECT_TRUE(hears("a:done") && hears("b:done"));
+}
+
+TEST_F(DownloadThread, AFileTakesNoMoreThanItsAnswerStatesAndAFullDiskLeavesNoPart) {
+    server.on("/overlong", [](auto&, httplib::Response& response) {
+        response.set_content_provider(4, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+            return sink.write("four and more", 13);
+        });
+    });
+    const std::string large(3'000'000, 'x');
+    server.reply("/large", large);
+    server.on("/untold", [&large](auto&, httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [&large](std::size_t, httplib::DataSink& sink) {
+            sink.write(large.data(), large.size());
+            sink.done();
+            return true;
+        });
+    });
+    ThreadManager& manager = addManager();
+    {
+        const FileSizeLimit fullDisk(1'000'000);
+        for (const std::string route : {"/large", "/untold"}) {
+            const std::string name = route.substr(1);
+            manager.AddEvent(download(route, name));
+            ASSERT_TRUE(hears(name + ":Cannot write " + folder / name)) << testing::PrintToString(notices);
+            EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << route;
+        }
+    }
+    // Its excess spoils the connection, so it comes last.
+    manager.AddEvent(download("/overlong", "told"));
+    ASSERT_TRUE(hears("told:done"));
+    EXPECT_EQ(Files::read(folder / "told"), "four");
 }
 
 TEST_F(DownloadThread, AClientTimesOutOrIsCancelledByGoingBackToThePool) {
