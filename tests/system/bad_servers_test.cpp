@@ -6,6 +6,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/md5.h"
+#include "support/file_size_limit.h"
 #include "support/nginx.h"
 #include "support/small_game.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 using namespace Engine;
 using testing::HasSubstr;
+using testing::Not;
 using testing::SizeIs;
 
 using Handler = ScriptedServer::Handler;
@@ -27,6 +29,17 @@ Handler answer(int status, const std::string& body = {}) {
         const_cast<httplib::Request&>(request).ranges.clear();  // or the library would cut the body to the range
         response.status = status;
         response.set_content(body, "application/octet-stream");
+    };
+}
+
+/// The body in one chunk, without a length in front.
+Handler untold(const std::string& body) {
+    return [=](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("application/octet-stream", [body](std::size_t, httplib::DataSink& sink) {
+            sink.write(body.data(), body.size());
+            sink.done();
+            return true;
+        });
     };
 }
 
@@ -114,10 +127,14 @@ TEST_F(BadServer, PassingTroubleCostsOnlyTheRangesThatItSpoils) {
         {"range ignored", {answer(200, bytes)}, {first}},
         {"range ignored later", {range(), answer(200, bytes), answer(200, bytes)}, {first, second, first}},
     };
+    game.package();
+    const FileSizeLimit noFileLongerThanTheList(bytes.size());
     for (const auto& [trouble, answers, ranges] : cases) {
         SCOPED_TRACE(trouble);
         answerWith(answers);
-        expectUpdated(game.run());
+        const Outcome run = game.run({"--verbose"});
+        EXPECT_THAT(run.err, Not(HasSubstr("Write File Error")));
+        expectUpdated(run);
         EXPECT_EQ(newRanges(), ranges);
     }
 }
@@ -134,13 +151,27 @@ TEST_F(BadServer, TheThirtiethErrorEndsTheLaunch) {
     const std::pair<Handler, std::string> cases[] = {
         {answer(404), "HTTP status 404"},
         {answer(200), "the answer holds no bytes"},
-        {answer(200, bytes + "!"), "The answer is longer than the 1200000 bytes that it may have"},
+        {answer(200, bytes + "!"), "InfoSize(1200000) != downloadedBytes(1200001)"},
+        {untold(bytes + "!"), "InfoSize(1200000) != downloadedBytes(1200001)"},
         {answer(200, std::string(bytes.size(), '?')), "md5Code NoEqual("},
     };
     for (const auto& [always, error] : cases) {
         game.server.on(kFile, always);
         expectRefused(game.run(), "Cannot download big.bin\n" + error);
         EXPECT_THAT(newRanges(), SizeIs(30));
+    }
+}
+
+TEST_F(BadServer, ADiskThatFillsCountsAsAWriteErrorAndLeavesNoTempFile) {
+    const std::pair<Handler, std::size_t> cases[] = {{range(), 60}, {answer(200, bytes), 30}};
+    game.package();
+    const FileSizeLimit fullDisk(700'000);
+    for (const auto& [always, requests] : cases) {
+        game.server.on(kFile, always);
+        expectRefused(game.run(), "Cannot download big.bin\nWrite File Error:cannot write " +
+                                      game.data / "Download/big.bin.Temp: File too large");
+        EXPECT_THAT(newRanges(), SizeIs(requests));
+        EXPECT_FALSE(std::filesystem::exists(game.data / "Download/big.bin.Temp"));
     }
 }
 
@@ -174,10 +205,19 @@ TEST_F(BadServer, NothingIsTakenFromAServerWhoseCertificateDoesNotValidate) {
     expectRefused(game.run(), "certificate");
 }
 
-TEST_F(BadServer, AListThatLeadsOutOfTheFolderIsRefusedBeforeAnyDownload) {
-    offer(lineFor("big.bin", bytes) + lineFor("../escaped", "abc"));
-    expectRefused(game.run(), "names no file inside the data folder: ../escaped");
-    EXPECT_THAT(game.server.requests("/update"), SizeIs(1));
+TEST_F(BadServer, AListThatLeadsOutOfTheFolderOrPastTheDiskIsRefusedBeforeAnyDownload) {
+    const std::pair<std::string, std::string> cases[] = {
+        {lineFor("../escaped", "abc"), "names no file inside the data folder: ../escaped"},
+        {"vast|code|1000000000000000000\n", "The update needs 953674"},
+    };
+    for (const auto& [line, shown] : cases) {
+        offer(lineFor("big.bin", bytes) + line);
+        const std::size_t asked = game.server.requests("/update").size();
+        expectRefused(game.run(), shown);
+        EXPECT_EQ(game.server.requests("/update").size(), asked + 1);  // for the list
+        const std::string downloads = game.data / "Download";
+        EXPECT_TRUE(!std::filesystem::exists(downloads) || std::filesystem::is_empty(downloads));
+    }
 }
 
 TEST_F(BadServer, FinishedDownloadsAreKeptOnlyForTheSameTarget) {

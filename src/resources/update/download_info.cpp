@@ -30,13 +30,17 @@ std::string asUrlPath(std::string_view fileName) {
 
 }  // namespace
 
+std::string downloadedPath(const ResourceData& file) {
+    return Util::DownloadPath() + file.mFileName;
+}
+
 std::string updateTarget() {
     return Startup::m_Version_Web + (Startup::isLowres ? "_lowres" : "");
 }
 
 DownLoadInfo::DownLoadInfo(ResourceData data)
     : m_Data(std::move(data)),
-      m_DownLoadFileName(Util::DownloadPath() + m_Data.mFileName),
+      m_DownLoadFileName(downloadedPath(m_Data)),
       m_DownloadFilename_Temp(m_DownLoadFileName + ".Temp"),
       m_UpdateUrl(Startup::NextUpdateUrl(m_UpdateUrlIndex)) {}
 
@@ -72,9 +76,11 @@ void DownLoadInfo::MakeRequest() {
     // A range includes its end, so this asks for one byte more; the count follows what is delivered.
     const std::int64_t end = std::min(m_BytesReceived + kRangeBytes, m_Data.mSize);
     m_Request->setHeader("Range", fmt::format("bytes={}-{}", m_BytesReceived, end));
-    // A server may ignore the range and send the whole file, but no answer may hold more.
-    m_Request->setMostBytes(
-        static_cast<std::uint64_t>(std::max({end - m_BytesReceived + 1, m_Data.mSize, std::int64_t{1}})));
+    // A server may ignore the range and send the whole file: what runs past the range goes to the disk as it comes,
+    // and no answer may take the file past its size.
+    FileTool::CreateFileDirectory(m_DownloadFilename_Temp);  // or appending fails, which says why
+    m_Request->setAppendTo(m_DownloadFilename_Temp, static_cast<std::uint64_t>(end - m_BytesReceived + 1));
+    m_Request->setMostBytes(static_cast<std::uint64_t>(std::max<std::int64_t>(m_Data.mSize - m_BytesReceived, 1)));
     m_Request->send();
 
     m_NeedReset = m_TimeOut = false;
@@ -106,22 +112,43 @@ void DownLoadInfo::WriteData() {
         return;
     }
 
-    const std::string& bytes = m_Request->data();
-    if (m_Request->downloadedBytes() == 0) {
+    if (m_Request->isTooLong()) {
+        m_BytesReceived = m_BytesReceived_Start + static_cast<std::int64_t>(m_Request->expectedBytes());
+        return restartBecause(sizeError());
+    }
+    if (m_Request->isWriteError()) return writeFailed(m_Request->error());
+
+    const std::string& held = m_Request->data();
+    const std::uint64_t delivered = m_Request->downloadedBytes();
+    if (delivered == 0) {
         if (!m_Request->failed()) m_error = "the answer holds no bytes";
         return;
     }
-    if (bytes.size() != m_Request->downloadedBytes()) {
+    if (held.size() + appendedBytes() != delivered) {
         restartBecause("data.Length != downloadedBytes");
         return Util::ZQV_Log("下载大小和数据不一致");
     }
 
-    received(bytes.size());
-    if (!FileTool::WriteBytesToFile(m_DownloadFilename_Temp, bytes, true)) {
-        restartBecause(kWriteError + FileTool::GetLastException_Message());
-        return Util::ZQV_Log(*m_error);
-    }
+    received(delivered);
+    if (!held.empty() && !FileTool::WriteBytesToFile(m_DownloadFilename_Temp, held, true))
+        return writeFailed(FileTool::GetLastException_Message());
     m_isDownLoadFinish = m_BytesReceived >= m_Data.mSize;
+}
+
+// What the request put into the ".Temp" file, measured there rather than taken from its own count.
+std::uint64_t DownLoadInfo::appendedBytes() const {
+    if (m_Request->appendedBytes() == 0) return 0;
+    return static_cast<std::uint64_t>(
+        std::max<std::int64_t>(FileTool::GetFileSize(m_DownloadFilename_Temp) - m_BytesReceived_Start, 0));
+}
+
+void DownLoadInfo::writeFailed(const std::string& why) {
+    restartBecause(kWriteError + why);
+    Util::ZQV_Log(*m_error);
+}
+
+std::string DownLoadInfo::sizeError() const {
+    return fmt::format("InfoSize({}) != downloadedBytes({})", m_Data.mSize, m_BytesReceived);
 }
 
 void DownLoadInfo::Check_Err() {
@@ -133,7 +160,7 @@ void DownLoadInfo::Check_Err() {
 
     const std::int64_t fileSize = FileTool::GetFileSize(m_DownloadFilename_Temp);
     if (m_Data.mSize != m_BytesReceived)
-        restartBecause(fmt::format("InfoSize({}) != downloadedBytes({})", m_Data.mSize, m_BytesReceived));
+        restartBecause(sizeError());
     else if (fileSize != m_BytesReceived)
         restartBecause(fmt::format("FileSize({}) != downloadedBytes({})", fileSize, m_BytesReceived));
     else
@@ -170,11 +197,13 @@ bool DownLoadInfo::CheckFinish() {
     if (m_isDownLoadFinish) return LaunchAssist::MoveFile(m_DownloadFilename_Temp, m_DownLoadFileName);
 
     if (m_TimeOut || m_error) m_UpdateUrl = Startup::NextUpdateUrl(m_UpdateUrlIndex);
-    if (m_error) countError();
+    // Before the count, so that the error which ends the launch leaves no spoiled file behind either: on a full disk
+    // it is what holds the space.
     if (m_NeedReset) {
         m_BytesReceived = 0;
         LaunchAssist::DeleteFile(m_DownloadFilename_Temp, false);
     }
+    if (m_error) countError();
     MakeRequest();
     return false;
 }

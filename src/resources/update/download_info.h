@@ -13,6 +13,9 @@
 
 namespace Tarvik {
 
+/// Where a file of the list lies once it has been downloaded and checked; its ".Temp" file beside it until then.
+std::string downloadedPath(const ResourceData& file);
+
 /// The folder of the wanted version and resolution below each update server's address, without a closing "/".
 std::string updateTarget();
 
@@ -41,6 +44,9 @@ private:
     void MakeRequest();
     bool Check_Request();
     void WriteData();
+    std::uint64_t appendedBytes() const;
+    void writeFailed(const std::string& why);
+    std::string sizeError() const;
     void Check_Err();
     void inspect();
     void judge(const Inspection& inspection);

@@ -1,16 +1,20 @@
 #include "resources/update/update_manager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <utility>
 
 #include "engine/core/clock.h"
+#include "engine/core/text.h"
 #include "framework/config/app_const.h"
 #include "framework/config/text_ids.h"
 #include "framework/util/log.h"
+#include "framework/util/paths.h"
 #include "framework/util/startup.h"
 #include "framework/util/values.h"
+#include "resources/files/file_tool.h"
 #include "resources/update/download_info.h"
 #include "resources/update/installer.h"
 #include "resources/update/update_view.h"
@@ -36,6 +40,37 @@ std::string sizeText(std::int64_t bytes) {
     return Util::ConverToSizeUnit(static_cast<std::uint64_t>(bytes));
 }
 
+/// What the disk of the folder, or of the nearest folder above it that exists, has free for this program.
+std::optional<std::int64_t> freeBytesAt(std::filesystem::path folder) {
+    std::error_code failed;
+    while (!std::filesystem::exists(folder, failed) && folder.has_relative_path()) folder = folder.parent_path();
+    const std::filesystem::space_info space = std::filesystem::space(folder, failed);
+    if (failed) {
+        Util::LogWarning(fmt::format("The free space of {} is unknown: {}", folder.string(), failed.message()));
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(
+        std::min<std::uintmax_t>(space.available, std::numeric_limits<std::int64_t>::max()));
+}
+
+/// The list's sizes are only a claim, so the files still to fetch are weighed against the disk before any is, and
+/// before anything is changed. A leftover ".Temp" file goes when its file starts, so its bytes count as free.
+void requireRoomFor(const std::vector<ResourceData>& files) {
+    std::int64_t needed = 0;
+    std::int64_t leftovers = 0;
+    for (const ResourceData& file : files) {
+        const std::string path = downloadedPath(file);
+        if (FileTool::IsFileExists(path)) continue;
+        needed += file.mSize;
+        leftovers += FileTool::GetFileSize(path + ".Temp");
+    }
+    const std::optional<std::int64_t> free = freeBytesAt(Util::DownloadPath());
+    if (!free || needed <= *free + leftovers) return;
+    Startup::OnLuanchError(
+        formatText(Startup::GetLanguageString(TextId::kNoRoomForUpdate), sizeText(needed), sizeText(*free + leftovers)),
+        {});
+}
+
 /// Players are shown two thirds of the real sizes.
 std::string shownSize(std::int64_t bytes) {
     return sizeText(bytes * 2 / 3);
@@ -58,6 +93,7 @@ Routine UpdateManager::StartUpdate(std::vector<ResourceData> files) {
     std::ranges::stable_sort(files, std::greater(), &ResourceData::mSize);
     DownLoadInfo::m_IsMatchMd5 = Startup::GetServerConfig("NoMatchMd5") != "1";
     m_DownLoadTotalSize = totalSizeOf(files);
+    requireRoomFor(files);
     Installer::prepare();
 
     m_IsDownLoading = true;
@@ -129,8 +165,7 @@ std::int64_t UpdateManager::sampleSpeed(std::int64_t done) {
     while (now - m_DownloadStep.front().Time > kSpeedWindow) m_DownloadStep.pop_front();
 
     const DownLoadStep& oldest = m_DownloadStep.front();
-    // An answer that was too long has counted for more than its file does once it is finished.
-    const auto gained = static_cast<double>(std::max<std::int64_t>(done - oldest.DownLoadSize, 0));
+    const auto gained = static_cast<double>(done - oldest.DownLoadSize);
     return now > oldest.Time ? static_cast<std::int64_t>(gained / (now - oldest.Time)) : 0;
 }
 
