@@ -1,7 +1,10 @@
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
@@ -110,6 +113,46 @@ TEST(CommandLine, TheFrameLimitAndATerminationSignalBothEndTheGameInOrder) {
     const Outcome run = process->wait();
     EXPECT_EQ(run.status, 0) << run;
     EXPECT_THAT(run.out, HasSubstr("destroyed"));
+}
+
+TEST(CommandLine, ATerminationSignalInterruptsAScriptThatNeverReturnsAndASecondOneKills) {
+    SmallGame game;
+    game.write("lua/Stuck.lua",
+               "function Stuck()\n    local said = false\n"
+               "    while true do if not said then said = true print('looping') end end\nend\n");
+    game.script(R"(
+        require "Stuck"
+        local persists = Util.GetStringPrefs("persists", "") == "yes"
+        local ready = false
+        function OnReady() ready = true end
+        function OnFrame()
+            if ready and not persists then Stuck() end
+            while ready do print(select(2, pcall(Stuck))) end
+        end
+        function Game.OnDestroy() print("destroyed") end)");
+    constexpr char kInterrupted[] = "Stuck.lua:3: interrupted by a termination signal";
+
+    auto process = game.start();
+    ASSERT_TRUE(process->waitForOutput("looping"));
+    // As `timeout` sends it: to the program and to its process group.
+    process->signal(SIGTERM);
+    process->signal(SIGTERM);
+    Outcome run = process->wait(60);
+    EXPECT_EQ(run.status, 0) << run;
+    // The signal may find it inside `print`.
+    EXPECT_THAT(run.err, HasSubstr(fmt::format("[Exception] {}\nstack traceback:\n", kInterrupted)));
+    EXPECT_THAT(run.err, HasSubstr("\tStuck.lua:3: in function 'Stuck'\n"));
+    EXPECT_THAT(run.out, HasSubstr("destroyed"));
+
+    process = game.start({"--pref", "persists=yes"});
+    ASSERT_TRUE(process->waitForOutput("looping"));
+    process->signal(SIGINT);
+    ASSERT_TRUE(process->waitForOutput(kInterrupted));
+    // Half a second later it is another request.
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    process->signal(SIGINT);
+    run = process->wait(60);
+    EXPECT_EQ(run.status, 128 + SIGINT) << run;
 }
 
 TEST(CommandLine, AScreenshotHasTheSizeOfTheSettings) {

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/lua/classes.h"
 #include "engine/lua/protobuf.h"
+#include "engine/scene/application.h"
 
 namespace Engine {
 namespace {
@@ -68,6 +69,7 @@ LuaInterpreter::LuaInterpreter() : state_(lua_newstate(&allocate, this)) {
     lua_pushcfunction(state_, &addTraceback);
     errorHandler_ = luaL_ref(state_, LUA_REGISTRYINDEX);
     classes_ = std::make_unique<LuaClasses>(state_);
+    Application::onTerminationSignal(&interruptRunningScripts);
 }
 
 LuaInterpreter::~LuaInterpreter() {
@@ -128,9 +130,11 @@ LuaScope::LuaScope(LuaInterpreter& interpreter)
     base_ = lua_gettop(state_);
     lua_rawgeti(state_, LUA_REGISTRYINDEX, interpreter.errorHandler_);
     ++interpreter.runningScopes_;
+    running_.emplace(state_);
 }
 
 LuaScope::~LuaScope() {
+    running_.reset();
     lua_settop(state_, base_);
     if (--interpreter_->runningScopes_ == 0 && interpreter_->closeRequested_) interpreter_->close();
 }

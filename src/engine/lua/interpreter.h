@@ -7,11 +7,13 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "engine/lua/interrupt.h"
 #include "engine/lua/state.h"
 
 namespace Engine {
@@ -78,6 +80,7 @@ private:
     std::shared_ptr<LuaInterpreter> interpreter_;
     lua_State* state_;
     int base_;
+    std::optional<RunningLuaThread> running_;
 };
 
 /// A value anchored in the registry.

@@ -5,6 +5,7 @@
 #include "engine/core/text.h"
 #include "engine/lua/binder.h"
 #include "engine/lua/interpreter.h"
+#include "engine/lua/interrupt.h"
 #include "engine/lua/protobuf.h"
 
 // The packages' headers declare only some of their entry points, and none of them for C++.
@@ -113,6 +114,7 @@ void preloadModule(lua_State* state, const char* name, lua_CFunction open) {
 
 int openAll(lua_State* state) {
     luaL_openlibs(state);
+    markResumedCoroutines(state);
     replaceSearchers(state);
     lua_register(state, "loadfile", &loadFile);
     lua_register(state, "dofile", &doFile);

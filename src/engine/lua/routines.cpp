@@ -48,7 +48,10 @@ public:
         if (started_) lua_settop(thread_, 0);
         const int arguments = std::exchange(started_, true) ? 0 : lua_gettop(thread_) - 1;
 
-        const int status = lua_resume(thread_, arguments);
+        const int status = [this, arguments] {
+            const RunningLuaThread running(thread_);
+            return lua_resume(thread_, arguments);
+        }();
         if (status == 0) return std::nullopt;
         reserveSlots(thread_, LUA_MINSTACK);
         if (status != LUA_YIELD) throw LuaError(LuaInterpreter::describeError(thread_, 0));

@@ -1,11 +1,16 @@
 #include "engine/scene/application.h"
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
 #include <thread>
 
@@ -41,13 +46,45 @@ State& state() {
     return instance;
 }
 
+// `timeout` sends its signal twice at once, to the program and to its process group: that is one request.
+constexpr std::int64_t kSameRequestNanoseconds = 500'000'000;
+
+// What the handler reads or writes. The frame loop reads the flag.
 volatile std::sig_atomic_t terminationSignalled = 0;
+std::atomic<void (*)()> terminationInterrupt = nullptr;
+pthread_t mainThread;
+std::int64_t firstSignalAt = 0;  // nanoseconds of the monotonic clock
+
+std::int64_t monotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+/// Only what is safe in a signal handler.
+void handleTerminationSignal(int number) {
+    const int savedErrno = errno;
+    // Any thread may get a signal that is sent to the process, but the scripts run on the main one.
+    if (!pthread_equal(pthread_self(), mainThread)) {
+        pthread_kill(mainThread, number);
+    } else if (terminationSignalled == 0) {
+        firstSignalAt = monotonicNanoseconds();
+        terminationSignalled = 1;
+        if (const auto interrupt = terminationInterrupt.load()) interrupt();
+    } else if (monotonicNanoseconds() - firstSignalAt >= kSameRequestNanoseconds) {
+        // A second request kills, should the first one not have been enough.
+        std::signal(number, SIG_DFL);
+        std::raise(number);
+    }
+    errno = savedErrno;
+}
 
 void quitOnTerminationSignals() {
+    static_assert(decltype(terminationInterrupt)::is_always_lock_free);
+    mainThread = pthread_self();
     struct sigaction action{};
-    action.sa_handler = [](int) { terminationSignalled = 1; };
-    // A second signal kills, should a script never come back.
-    action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
+    action.sa_handler = &handleTerminationSignal;
+    action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 }
@@ -116,6 +153,10 @@ void quitIfHeadless(std::string_view reason) {
 
 bool isQuitting() {
     return state().quitting || terminationSignalled != 0;
+}
+
+void onTerminationSignal(void (*interrupt)()) {
+    terminationInterrupt.store(interrupt);
 }
 
 void setPaused(bool paused) {

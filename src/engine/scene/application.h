@@ -39,12 +39,17 @@ PlatformWishes& wishes();
 /// The package's read-only content folder, without a closing "/".
 std::string streamingAssetsPath();
 
-/// Runs frames until `quit`, a termination signal or the frame limit, and answers the exit status.
+/// Runs frames until `quit`, a termination signal or the frame limit, and answers the exit status. A SIGINT or SIGTERM
+/// ends the run after its frame; another one, half a second or more after the first, kills the program at once.
 int run(std::optional<std::int64_t> frameLimit = std::nullopt);
 
 /// The running frame is finished first. The first status that is not 0 holds.
 void quit(int status = 0);
 bool isQuitting();
+
+/// Run by the handler of the first termination signal as well, on the main thread and between any two of its
+/// instructions, so it may only do what is safe in a signal handler. The run ends after that frame all the same.
+void onTerminationSignal(void (*interrupt)());
 
 /// For what leaves the run waiting for ever, such as a scene that never comes. Without a window nobody could step in,
 /// so the reason goes to standard error and the run ends with status 1; a window stays open for the player.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/lua/binder.h"
+#include "engine/lua/interrupt.h"
 #include "engine/lua/looper.h"
 #include "engine/lua/routines.h"
 #include "engine/scene/scene_object.h"
@@ -169,6 +170,37 @@ TEST_F(Runtime, CoroutinesWaitOnTheFrameLoopThatAlsoCallsTheGlobals) {
     runSeconds(1);
     EXPECT_EQ(lua.eval("marks[1], marks[2], steps"), "1, 16, 50");
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("at last")));
+}
+
+TEST_F(Runtime, ATerminationSignalInterruptsTheLoopWhereverItRuns) {
+    // Stands for the signal's handler, which runs between two instructions of the script.
+    lua.bindTable("T").function("signal", [] { interruptRunningScripts(); });
+    const struct {
+        const char* statements;
+        const char* error;
+    } cases[] = {
+        {"local n = 0\nwhile true do\n n = n + 1 if n == 50 then T.signal() end\nend", "test:3: interrupted"},
+        {"local loop = coroutine.wrap(function()\n while true do T.signal() end\nend)\nloop()", "test:2: interrupted"},
+        // Only the loop takes the error, not the script that resumed it and goes on.
+        {"local _, message = coroutine.resume(coroutine.create(function()\n while true do T.signal() end\nend))\n"
+         "for i = 1, 100 do end\nerror('only ' .. message, 0)",
+         "only test:2: interrupted by a termination signal"},
+        // Watching coroutines leaves their own errors as they were.
+        {"local loop = coroutine.wrap(function() error('boom') end)\nloop()", "test:2: test:1: boom"},
+        {"coroutine.resume(5)", "bad argument #1 to 'resume' (coroutine expected)"},
+        {"coroutine.wrap(print)", "bad argument #1 to 'wrap' (Lua function expected)"},
+    };
+    for (const auto& [statements, error] : cases) EXPECT_THAT(lua.errorOf(statements), HasSubstr(error)) << statements;
+
+    const LogCapture log;
+    bindRoutines(lua, gate);
+    lua.doString("Engine.Routine.start(function()\n coroutine.yield()\n while true do T.signal() end\nend)", "=test");
+    runFrames(2);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("test:3: interrupted by a termination signal")));
+
+    // With no script running, the signal leaves the next one alone.
+    interruptRunningScripts();
+    EXPECT_EQ(lua.eval("(function() local n = 0 for i = 1, 1000 do n = n + i end return n end)()"), "500500");
 }
 
 }  // namespace

@@ -1,5 +1,11 @@
 #include "engine/scene/world.h"
 
+#include <pthread.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/error.h"
@@ -95,6 +101,22 @@ TEST(Application, AFastRunFollowsTheWallClockOnlyWhileItIsHeld) {
     World::every(Phase::Draw, [] { Application::quit(3); });
     EXPECT_EQ(Application::run(), 3);
     EXPECT_NE(Time::realNow(), 1001);
+}
+
+std::atomic<bool> interruptedOnMainThread = false;
+pthread_t mainThread;
+
+TEST(Application, ATerminationSignalToAnyThreadInterruptsTheMainOneAndEndsTheRunAfterItsFrame) {
+    Application::host().fast = true;
+    mainThread = pthread_self();
+    Application::onTerminationSignal([] { interruptedOnMainThread = pthread_equal(pthread_self(), mainThread) != 0; });
+    std::int64_t frames = 0;
+    World::every(Phase::Draw, [&frames] {
+        if (++frames == 3) std::thread([] { std::raise(SIGTERM); }).join();
+    });
+    EXPECT_EQ(Application::run(1000), 0);
+    EXPECT_EQ(frames, 3);
+    EXPECT_TRUE(interruptedOnMainThread);
 }
 
 TEST(Transforms, CarryTheirChildren) {
