@@ -63,8 +63,7 @@ std::variant<CommandLine, int> CommandLine::parse(int argc, const char* const* a
     app.option_defaults()->take_last();
 
     app.add_option("--package", line.package, "The packed game, with its deployment settings (default: the sample)")
-        ->type_name("DIR")
-        ->check(CLI::ExistingDirectory.description(""));
+        ->type_name("DIR");
     app.add_option("--data", line.data, "The persistent folder (default: ~/.local/share/pemarin)")->type_name("DIR");
     app.add_flag("--headless", line.headless, "No window and no sound device; a start-up message box ends the run");
     app.add_flag("--fast", line.fast, "Do not sleep between frames; the run repeats exactly");
@@ -76,13 +75,19 @@ std::variant<CommandLine, int> CommandLine::parse(int argc, const char* const* a
 
     app.footer(R"(How a run ends:
   0  The scripts quit, the window was closed, a termination signal came, or --frames ran out.
-  1  The launch failed: its message box waits in the window, or is printed without one. Or the program
-     could not go on, and says why: no display for a window, a folder that is no package, a screenshot
-     that cannot be written. Or, without a window, LoadLevelAdd could not load a scene. Or the sample's
-     scripts, without a window, met an error or exception: a script's own, a match that showed another
-     score than the server decided, or one that has stood still for a minute.
-  2  Bad usage: an unknown option, a wrong value or a faulty settings file.
-Another game's script exception is logged, and the game goes on unless its scripts quit.)");
+  1  The launch failed: its message box waits in the window, or is printed without one. Or a folder
+     does not hold or allow what it should, or the program could not go on, and one line says why:
+     a --package that does not exist, is no package or has a faulty settings file, a --data folder
+     that cannot be written, a screenshot that cannot be written, no display for a window. Or,
+     without a window, LoadLevelAdd could not load a scene. Or the sample's scripts, without a
+     window, met an error or exception: a script's own, a match that showed another score than the
+     server decided, or one that has stood still for a minute.
+  2  Bad usage, a command line that is wrong in itself: an unknown option, a missing or malformed
+     value, an unknown setting or a wrong value for one in --set.
+Another game's script exception is logged, and the game goes on unless its scripts quit.
+A script that never returns: the first SIGINT or SIGTERM (Ctrl-C) interrupts it, and its exception
+names the file and line; the run then ends as after any termination signal. A second one, half a
+second or more after the first, kills the program at once.)");
 
     app.option_defaults()->take_all();
     addAssignments(app, "--set", "NAME=VALUE", line.settings, "Override a deployment setting or an AppConst field");

@@ -1,7 +1,15 @@
 // The host program: sets the stage that the command line asks for, loads the first scene and runs the frames.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <random>
+#include <string>
+#include <system_error>
+#include <utility>
 
 #include "app/command_line.h"
 #include "app/deployment.h"
@@ -23,25 +31,32 @@
 namespace Tarvik {
 namespace {
 
+namespace fs = std::filesystem;
+
 int complain(const std::exception& error, int status) {
     fmt::print(stderr, "pemarin: {}\n", error.what());
     return status;
 }
 
-Deployment configure(const CommandLine& options) {
-    Log::setVerbose(options.verbose);
-    Application::host() = {.packagePath = options.package,
-                           .persistentDataPath = options.data,
-                           .headless = options.headless,
-                           .fast = options.fast};
+void checkPackage(const std::string& package) {
+    if (!fs::exists(package)) throw Error("the package {} does not exist", package);
+    if (!fs::is_directory(package)) throw Error("the package {} is no folder", package);
+}
 
-    Deployment deployment;
-    Settings settings = deploymentSettings(deployment);
-    if (const std::string file = options.package + '/' + PackageLayout::kSettingsFile; Files::isFile(file))
-        settings.load(file);
-    for (const auto& [name, value] : options.settings) settings.set(name, value);
-    Screen::setSize(deployment.screenWidth, deployment.screenHeight);
-    return deployment;
+/// Creates the folder and a file in it, as the launch will, so that a folder that refuses fails here in one line.
+void checkDataFolder(const std::string& folder) {
+    std::error_code failure;
+    fs::create_directories(folder, failure);
+    if (!failure) {
+        std::string probe = folder + "/.written-XXXXXX";
+        if (const int file = mkstemp(probe.data()); file >= 0) {
+            ::close(file);
+            fs::remove(probe, failure);
+        } else {
+            failure.assign(errno, std::generic_category());
+        }
+    }
+    if (failure) throw Error("the data folder {} cannot be written: {}", folder, failure.message());
 }
 
 void loadStartScene(const std::string& package, const std::string& scene) {
@@ -59,7 +74,6 @@ void loadStartScene(const std::string& package, const std::string& scene) {
 }
 
 int play(const CommandLine& options, const Deployment& deployment) {
-    std::filesystem::create_directories(options.data);
     for (const auto& [key, value] : options.preferences) Preferences::overrideForRun(key, value);
     if (!options.fast) Random::game().reseed(static_cast<std::int32_t>(std::random_device()()));
 
@@ -75,11 +89,37 @@ int play(const CommandLine& options, const Deployment& deployment) {
 }
 
 int run(const CommandLine& options) {
+    Log::setVerbose(options.verbose);
+    Application::host() = {.packagePath = options.package,
+                           .persistentDataPath = options.data,
+                           .headless = options.headless,
+                           .fast = options.fast};
+
     Deployment deployment;
-    try {
-        deployment = configure(options);
-    } catch (const Error& error) {
-        return complain(error, kExitBadUsage);
+    Settings settings = deploymentSettings(deployment);
+    const auto applyScreenSize = [&deployment] { Screen::setSize(deployment.screenWidth, deployment.screenHeight); };
+    // Bad usage is a command line that is wrong in itself; what the named folders hold or allow fails the launch.
+    const std::pair<int, std::function<void()>> checks[] = {
+        {kExitFailedLaunch,
+         [&] {
+             checkPackage(options.package);
+             if (const std::string file = options.package + '/' + PackageLayout::kSettingsFile; Files::isFile(file))
+                 settings.load(file);
+             applyScreenSize();
+         }},
+        {kExitBadUsage,
+         [&] {
+             for (const auto& [name, value] : options.settings) settings.set(name, value);
+             applyScreenSize();
+         }},
+        {kExitFailedLaunch, [&] { checkDataFolder(options.data); }},
+    };
+    for (const auto& [status, check] : checks) {
+        try {
+            check();
+        } catch (const Error& error) {
+            return complain(error, status);
+        }
     }
     return play(options, deployment);
 }

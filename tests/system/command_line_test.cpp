@@ -1,8 +1,11 @@
+#include <unistd.h>
 #include <chrono>
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -26,7 +29,7 @@ TEST(CommandLine, BadUsageEndsWithStatusTwoAndNamesTheCause) {
         {{"stray"}, "stray"},
         {{"--frames", "-1"}, "-1"},
         {{"--frames", "many"}, "many"},
-        {{"--package", "/no/such/folder"}, "/no/such/folder"},
+        {{"--package"}, "--package"},
         {{"--pref", "key"}, "KEY=VALUE"},
         {{"--set", "Turbo=true"}, "Turbo"},
         {{"--set", "AppName=other"}, "AppName"},
@@ -44,12 +47,30 @@ TEST(CommandLine, BadUsageEndsWithStatusTwoAndNamesTheCause) {
     EXPECT_EQ(game.run({"--help"}).status, 0);
 }
 
+TEST(CommandLine, ThePackerEndsByTheSameRule) {
+    const TempFolder out;
+    const struct {
+        Arguments arguments;
+        int status;
+        const char* complaint;
+    } cases[] = {
+        {{"--turbo", "a", "b"}, 2, "--turbo"},
+        {{"a"}, 2, "OUT is required"},
+        {{"/no/such/content", out.path()}, 1, "/no/such/content"},
+    };
+    for (const auto& [arguments, status, complaint] : cases) {
+        const Outcome run = Process(buildPath("pemarin-pack"), arguments).wait();
+        EXPECT_EQ(run.status, status) << run;
+        EXPECT_THAT(run.err, HasSubstr(complaint));
+    }
+}
+
 TEST(CommandLine, AFaultySettingsFileIsNamed) {
     SmallGame game;
     for (const char* settings : {R"({"Turbo": true})", R"({"AutoLogin": 3})", R"({"AutoLogin": tr)", "[]"}) {
         Engine::Files::write(game.package() + "/settings.json", settings);
         const Outcome run = game.run();
-        EXPECT_EQ(run.status, 2) << run;
+        EXPECT_EQ(run.status, 1) << run;
         EXPECT_THAT(run.err, HasSubstr("settings.json"));
     }
 }
@@ -66,15 +87,38 @@ TEST(CommandLine, OptionsGoBeforeTheSettingsFileAndPreferencesLastOneRun) {
     EXPECT_EQ(game.run().out, "file\t4\t2.5\tnone\n");
 }
 
-TEST(CommandLine, AFolderThatIsNoPackageIsAFailedLaunch) {
+TEST(CommandLine, AFolderThatIsNoPackageOrCannotBeWrittenIsAFailedLaunchInOneLine) {
     SmallGame game;
-    const TempFolder empty;
-    for (const std::string& folder : {empty.path(), sourcePath("sample")}) {
-        const Outcome run = game.run({"--package", folder});
+    const TempFolder folder;
+    const std::string file = folder.write("file", "");
+    const std::string notAPackage =
+        " is not a package, for it has no files.txt. pemarin-pack turns a content folder into one: pemarin-pack "
+        "CONTENT PACKAGE, then pemarin --package PACKAGE";
+    struct Case {
+        Arguments options;
+        std::string line;
+    };
+    std::vector<Case> cases = {
+        {{"--package", folder.path()}, folder.path() + notAPackage},
+        {{"--package", sourcePath("sample")}, sourcePath("sample") + notAPackage},
+        {{"--package", folder / "nosuch"}, "the package " + folder / "nosuch" + " does not exist"},
+        {{"--package", file}, "the package " + file + " is no folder"},
+        // Nobody can make a folder below a file, root neither.
+        {{"--data", file + "/data"}, "the data folder " + file + "/data cannot be written: Not a directory"},
+    };
+    // Root writes whatever the permissions say.
+    if (geteuid() != 0) {
+        std::filesystem::create_directory(folder / "closed");
+        std::filesystem::permissions(folder / "closed",
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        cases.push_back({{"--data", folder / "closed"},
+                         "the data folder " + folder / "closed" + " cannot be written: Permission denied"});
+    }
+    for (const auto& [options, line] : cases) {
+        const Outcome run = game.run(options);
         EXPECT_EQ(run.status, 1) << run;
-        EXPECT_EQ(run.err, "pemarin: " + folder +
-                               " is not a package, for it has no files.txt. pemarin-pack turns a content folder into "
-                               "one: pemarin-pack CONTENT PACKAGE, then pemarin --package PACKAGE\n");
+        EXPECT_EQ(run.err, "pemarin: " + line + "\n");
+        EXPECT_EQ(run.out, "");
     }
     Engine::Files::write(game.package() + "/settings.json", R"({"StartScene": "nosuch"})");
     EXPECT_THAT(game.run().err, HasSubstr("the scene \"nosuch\" is neither built in nor in an open bundle"));
