@@ -12,6 +12,8 @@
 #include "engine/core/scope_exit.h"
 #include "engine/scene/application.h"
 #include "engine/scene/world.h"
+#include "framework/scripting/lua_manager.h"
+#include "framework/util/lua_helper.h"
 #include "json_mutator.h"
 #include "support/paths.h"
 #include "support/temp_folder.h"
@@ -50,6 +52,12 @@ void startGame() {
     thread_local const ScopeExit closing([] { World::shutdown(); });
 }
 
+/// libFuzzer checks for leaks after an input only while inputs free as many blocks as they take. What the scripts
+/// dropped is therefore collected before the count, rather than by a later input.
+void collectScriptGarbage() {
+    if (const Ref<LuaManager> scripts = LuaHelper::GetLuaManager()) scripts->LuaGC();
+}
+
 /// Unless the last argument is a single input, given to repeat a finding.
 void plant(const Inputs& seeds, const std::string& corpusFolder) {
     if (!std::filesystem::is_directory(corpusFolder)) return;
@@ -70,6 +78,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     tolerate([&] { target.run({reinterpret_cast<const char*>(data), size}); });
+    collectScriptGarbage();
     return 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/scope_exit.h"
 #include "engine/lua/state.h"
 #include "support/paths.h"
 #include "support/process.h"
@@ -87,6 +88,8 @@ Inputs schemaSeeds() {
 void loadSchema(std::string_view input) {
     const std::size_t brace = input.find('{');
     if (brace == input.npos) return;
+    // What the codec dropped is gone before libFuzzer counts the blocks that the input took and freed.
+    const ScopeExit collecting([] { codec().collectGarbage(); });
     const LuaTable globals = codec().globals();
     const std::string json(input.substr(brace));
     const std::string schema = globals.get<LuaFunction>("setFromJson").callAs<std::string>(json);
