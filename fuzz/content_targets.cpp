@@ -122,6 +122,8 @@ void playScene(std::string_view text) {
     Bundle& bundle = openBundle(BundleFile::pack("fuzzed", {{"assets/fuzzed.scene", std::string(text)}}));
     const ScopeExit clearing([&] {
         while (!World::roots().empty()) World::roots().front()->destroyNow();
+        // Memory is let go at the end of a frame, which a scene that failed to load has not had.
+        runFrames();
         bundle.close(true);
     });
     Scenes::load("fuzzed");
