@@ -113,6 +113,8 @@ void receiveOverSocket(std::string_view stream) {
     server.send(stream);
     server.closeClient();
     require(waitUntil([&] { return manager.IsNoConnect(); }, kSocketPatience));
+    // The connection's thread has been joined, but what it logged last waits for the next frame.
+    runFrames();
 }
 
 RawHttpServer& updateServer() {
