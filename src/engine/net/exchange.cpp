@@ -119,11 +119,7 @@ bool Exchange::receiveBody(std::string_view bytes) {
 }
 
 bool Exchange::keep(std::string_view bytes) {
-    if (!options_.saveTo.empty()) {
-        if (!file_.is_open()) file_.open(partialFile(), std::ios::binary);
-        if (file_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return true;
-        return refuse(Outcome::CannotWrite, "Cannot write " + options_.saveTo);
-    }
+    if (!options_.saveTo.empty()) return append(bytes);
     std::string& body = transfer_->body_;
     if (options_.appendTo.empty() || (!appender_ && body.size() + bytes.size() <= options_.mostInMemory)) {
         body.append(bytes);
@@ -146,7 +142,13 @@ bool Exchange::keep(std::string_view bytes) {
 
 bool Exchange::append(std::string_view bytes) {
     try {
-        if (!appender_) appender_.emplace(options_.appendTo);
+        if (!appender_ && !options_.saveTo.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove(partialFile(), ignored);  // one that a killed run left
+            appender_.emplace(partialFile());
+        } else if (!appender_) {
+            appender_.emplace(options_.appendTo);
+        }
         appender_->write(bytes);
     } catch (const Error& error) {
         return refuse(Outcome::CannotWrite, error.what());
@@ -185,9 +187,8 @@ void Exchange::complete(CURLcode result) {
 }
 
 bool Exchange::commitFile() {
-    if (!file_.is_open()) file_.open(partialFile(), std::ios::binary);
-    file_.close();
-    if (!file_) return false;
+    if (!appender_ && !append({})) return false;
+    appender_.reset();
     std::error_code error;
     std::filesystem::rename(partialFile(), options_.saveTo, error);
     return !error;

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,8 +54,7 @@ private:
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
     std::array<char, CURL_ERROR_SIZE> errorText_{};
     std::unique_ptr<CURL, void (*)(CURL*)> handle_{curl_easy_init(), curl_easy_cleanup};
-    std::ofstream file_;
-    std::optional<Files::Appender> appender_;
+    std::optional<Files::Appender> appender_;  // of `appendTo`, or of the partial file of `saveTo`
     Transfer::Outcome refusal_ = Transfer::Outcome::NetworkError;
     std::string localError_;       // why a callback refused data
     std::uint64_t mostBytes_ = 0;  // 0 for no limit

@@ -70,7 +70,7 @@ public:
     std::uint64_t receivedBytes() const { return received_; }
     /// The length that the answer states, 0 while unknown. Of one that was `TooLong`, the least it was.
     std::uint64_t expectedBytes() const { return expected_; }
-    /// Of the received bytes, those that went to `appendTo`.
+    /// Of the received bytes, those that went to a file.
     std::uint64_t appendedBytes() const { return appended_; }
 
     // These belong to the network thread until the transfer is done.

@@ -183,6 +183,7 @@ TEST(Transfers, ReplaceAFileOnlyWithAWholeAnswer) {
     using enum Transfer::Outcome;
     for (const auto& [route, outcome, saved] :
          {std::tuple{"/slow", TimedOut, "old"}, {"/missing", HttpError, "old"}, {"/good", Success, "new"}}) {
+        files.write("saved.part", "left by a run that was killed ");
         const auto transfer =
             Transfer::start({.url = server.url(route), .stallTimeout = outcome == TimedOut ? 0.2 : 0, .saveTo = path});
         ASSERT_TRUE(waitUntil([&] { return transfer->isDone(); }));

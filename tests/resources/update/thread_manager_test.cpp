@@ -132,7 +132,8 @@ TEST_F(DownloadThread, AFileTakesNoMoreThanItsAnswerStatesAndAFullDiskLeavesNoPa
         for (const std::string route : {"/large", "/untold"}) {
             const std::string name = route.substr(1);
             manager.AddEvent(download(route, name));
-            ASSERT_TRUE(hears(name + ":Cannot write " + folder / name)) << testing::PrintToString(notices);
+            ASSERT_TRUE(hears(name + ":cannot write " + folder / name + ".part: File too large"))
+                << testing::PrintToString(notices);
             EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << route;
         }
     }
