@@ -1,11 +1,11 @@
 #include "resources/files/seven_zip_header.h"
 
 #include <algorithm>
-#include <bit>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/error.h"
@@ -25,12 +25,16 @@ constexpr std::uint8_t kHeader = 0x01;
 constexpr std::uint8_t kArchiveProperties = 0x02;
 constexpr std::uint8_t kAdditionalStreamsInfo = 0x03;
 constexpr std::uint8_t kMainStreamsInfo = 0x04;
+constexpr std::uint8_t kFilesInfo = 0x05;
 constexpr std::uint8_t kPackInfo = 0x06;
 constexpr std::uint8_t kUnpackInfo = 0x07;
+constexpr std::uint8_t kSubStreamsInfo = 0x08;
 constexpr std::uint8_t kSize = 0x09;
 constexpr std::uint8_t kCrc = 0x0A;
 constexpr std::uint8_t kFolder = 0x0B;
 constexpr std::uint8_t kCodersUnpackSize = 0x0C;
+constexpr std::uint8_t kNumUnpackStream = 0x0D;
+constexpr std::uint8_t kEmptyStream = 0x0E;
 constexpr std::uint8_t kEncodedHeader = 0x17;
 
 // The coders that ask for memory by their properties, and where the request stands in them.
@@ -47,7 +51,19 @@ constexpr std::uint8_t kLargestLzma2Code = 40;
 // 7-Zip's own bound on a folder's coders, and on its streams in and out.
 constexpr std::uint64_t kMostFolderStreams = 64;
 
+// What the library holds for each thing that a header describes, besides the header itself, while it reads the
+// archive: how much its 7z reader's peak memory grows with each, measured with headers of millions, rounded up.
+constexpr std::uint64_t kFolderMemory = 160;
+constexpr std::uint64_t kCoderMemory = 72;
+constexpr std::uint64_t kPackedStreamMemory = 16;
+constexpr std::uint64_t kFileMemory = 96;
+constexpr std::uint64_t kFileStreamMemory = 16;
+
 constexpr std::uint8_t kIdSizeBits = 0x0F, kComplexCoder = 0x10, kHasProperties = 0x20;
+
+std::uint64_t saturatingSum(std::uint64_t a, std::uint64_t b) {
+    return a > ~std::uint64_t{0} - b ? ~std::uint64_t{0} : a + b;
+}
 
 std::uint64_t littleEndian(std::string_view bytes) {
     std::uint64_t number = 0;
@@ -116,6 +132,7 @@ struct Folder {
     bool simple = true;  // every coder reads one stream and gives one
     std::vector<Bond> bonds;
     std::uint64_t outputs = 0;
+    std::uint64_t packedStreams = 0;  // the inputs that no coder feeds
 };
 
 Folder readFolder(HeaderReader& header) {
@@ -143,25 +160,28 @@ Folder readFolder(HeaderReader& header) {
         const std::uint64_t input = header.number();
         folder.bonds.push_back({input, header.number()});
     }
-    const std::uint64_t packed = inputs - std::min(inputs, folder.outputs - 1);
-    if (packed > 1)
-        for (std::uint64_t stream = 0; stream < packed; ++stream) header.number();
+    folder.packedStreams = inputs - std::min(inputs, folder.outputs - 1);
+    if (folder.packedStreams > 1)
+        for (std::uint64_t stream = 0; stream < folder.packedStreams; ++stream) header.number();
     return folder;
 }
 
-void skipChecksums(HeaderReader& header, std::uint64_t count) {
-    std::uint64_t defined = count;
-    if (header.byte() == 0) {
-        defined = 0;
-        for (std::uint64_t item = 0; item < count; item += 8) defined += std::popcount(header.byte());
-    }
-    header.take(4 * std::min(defined, count));
+/// Which of `count` items have a checksum, read past the checksums.
+std::vector<bool> readChecksums(HeaderReader& header, std::uint64_t count) {
+    const bool all = header.byte() != 0;
+    const std::string_view bits = all ? "" : header.take((count + 7) / 8);
+    std::vector<bool> defined;
+    for (std::uint64_t item = 0; item < count; ++item)
+        defined.push_back(all || (static_cast<std::uint8_t>(bits[item / 8]) & (0x80 >> item % 8)));
+    header.take(4 * static_cast<std::uint64_t>(std::ranges::count(defined, true)));
+    return defined;
 }
 
 struct PackInfo {
     std::uint64_t position = 0;  // counted from the end of the start header
     std::uint64_t streams = 0;
     std::uint64_t firstSize = 0;
+    std::uint64_t totalSize = 0;
 };
 
 PackInfo readPackInfo(HeaderReader& header) {
@@ -173,31 +193,147 @@ PackInfo readPackInfo(HeaderReader& header) {
             for (std::uint64_t stream = 0; stream < info.streams; ++stream) {
                 const std::uint64_t size = header.number();
                 if (stream == 0) info.firstSize = size;
+                info.totalSize = saturatingSum(info.totalSize, size);
             }
         else if (part == kCrc)
-            skipChecksums(header, info.streams);
+            readChecksums(header, info.streams);
         else
             throw Error("its header holds the unknown part {} among the packed streams", part);
     }
     return info;
 }
 
-/// Walks the streams' description as far as their coders, which are all that ask for memory.
-void checkStreams(HeaderReader& header) {
-    if (header.peek() == kPackInfo) {
-        header.byte();
-        readPackInfo(header);
+/// How many of each thing a header describes, all of which the library holds while it reads the archive.
+struct Description {
+    std::uint64_t headerBytes = 0;
+    std::uint64_t folders = 0, coders = 0, packedStreams = 0, files = 0, fileStreams = 0;
+};
+
+/// Throws when the library would hold more than `kLargestDescriptionMemory` for the description, naming the part
+/// that takes the most. Called as each count is read, before it is walked.
+void requireModestDescription(const Description& description) {
+    const auto cost = [](std::uint64_t count, std::uint64_t each) {
+        return count > ~std::uint64_t{0} / each ? ~std::uint64_t{0} : count * each;
+    };
+    const std::tuple<std::uint64_t, std::uint64_t, std::string_view> parts[] = {
+        {description.folders, kFolderMemory, "folders"},
+        {description.coders, kCoderMemory, "coders"},
+        {description.packedStreams, kPackedStreamMemory, "packed streams"},
+        {description.files, kFileMemory, "files"},
+        {description.fileStreams, kFileStreamMemory, "streams of files"},
+    };
+    std::uint64_t memory = description.headerBytes, most = 0;
+    const auto* largest = &parts[0];
+    for (const auto& part : parts) {
+        const std::uint64_t taken = cost(std::get<0>(part), std::get<1>(part));
+        memory = saturatingSum(memory, taken);
+        if (taken > most) {
+            most = taken;
+            largest = &part;
+        }
     }
-    if (header.peek() != kUnpackInfo) return;
-    header.byte();
-    if (header.byte() != kFolder) throw Error("its header lacks the folders of its streams");
-    const std::uint64_t folders = header.count();
-    if (header.byte() != 0) throw Error("its header keeps the folders of its streams elsewhere");
-    for (std::uint64_t folder = 0; folder < folders; ++folder) readFolder(header);
+    if (memory > kLargestDescriptionMemory)
+        throw Error(
+            "its header describes {} {}, for which the library would take about {} bytes of memory, and an "
+            "archive's description may take at most {}",
+            std::get<0>(*largest), std::get<2>(*largest), memory, kLargestDescriptionMemory);
 }
 
-void checkHeader(std::string_view bytes) {
+/// Walks the description of the streams: where they are packed, the folders that unpack them, and the streams of
+/// files that the folders give. `headerOffset` is where the stored header begins, before which the streams lie.
+void checkStreams(HeaderReader& header, std::uint64_t headerOffset, Description& description) {
+    if (header.peek() == kPackInfo) {
+        header.byte();
+        const PackInfo pack = readPackInfo(header);
+        description.packedStreams = pack.streams;
+        requireModestDescription(description);
+        if (pack.position > headerOffset || pack.totalSize > headerOffset - pack.position)
+            throw Error("its packed streams claim {} bytes at {}, but its header begins at {}", pack.totalSize,
+                        pack.position, headerOffset);
+    }
+    // 7z gives each folder one stream of a file unless the header says otherwise.
+    std::vector<std::uint64_t> outputs;
+    std::vector<bool> checksums;
+    if (header.peek() == kUnpackInfo) {
+        header.byte();
+        if (header.byte() != kFolder) throw Error("its header lacks the folders of its streams");
+        description.folders = header.count();
+        requireModestDescription(description);
+        if (header.byte() != 0) throw Error("its header keeps the folders of its streams elsewhere");
+        std::uint64_t packedStreams = 0;
+        for (std::uint64_t folder = 0; folder < description.folders; ++folder) {
+            const Folder read = readFolder(header);
+            outputs.push_back(read.outputs);
+            packedStreams += read.packedStreams;
+            description.coders += read.coders.size();
+        }
+        requireModestDescription(description);
+        if (packedStreams != description.packedStreams)
+            throw Error("its folders read {} packed streams, but its header lists {}", packedStreams,
+                        description.packedStreams);
+        if (header.byte() != kCodersUnpackSize) throw Error("its header lacks the unpacked sizes of its folders");
+        for (const std::uint64_t count : outputs)
+            for (std::uint64_t output = 0; output < count; ++output) header.number();
+        for (std::uint8_t part = header.byte(); part != kEnd; part = header.byte()) {
+            if (part != kCrc) throw Error("its header holds the unknown part {} among the folders", part);
+            checksums = readChecksums(header, description.folders);
+        }
+    }
+    checksums.resize(description.folders);
+    std::vector<std::uint64_t> fileStreams(description.folders, 1);
+    description.fileStreams = description.folders;
+    if (header.peek() != kSubStreamsInfo) return;
+    header.byte();
+    std::uint8_t part = header.byte();
+    if (part == kNumUnpackStream) {
+        description.fileStreams = 0;
+        for (std::uint64_t& streams : fileStreams) {
+            streams = header.number();
+            description.fileStreams = saturatingSum(description.fileStreams, streams);
+        }
+        requireModestDescription(description);
+        part = header.byte();
+    }
+    if (part == kSize) {
+        for (const std::uint64_t streams : fileStreams)
+            for (std::uint64_t stream = 1; stream < streams; ++stream) header.number();
+        part = header.byte();
+    }
+    // The streams of files whose checksums the folders do not give.
+    std::uint64_t unchecked = 0;
+    for (std::size_t folder = 0; folder < fileStreams.size(); ++folder)
+        if (fileStreams[folder] != 1 || !checksums[folder]) unchecked += fileStreams[folder];
+    for (; part != kEnd; part = header.byte()) {
+        if (part != kCrc) throw Error("its header holds the unknown part {} among the streams of files", part);
+        readChecksums(header, unchecked);
+    }
+}
+
+/// Walks the files' description as far as the files that have no stream, so that the rest may be matched with the
+/// streams of files.
+void checkFiles(HeaderReader& header, Description& description) {
+    std::uint64_t withStreams = 0;
+    if (header.peek() == kFilesInfo) {
+        header.byte();
+        description.files = header.count();
+        requireModestDescription(description);
+        withStreams = description.files;
+        for (std::uint64_t property = header.number(); property != kEnd; property = header.number()) {
+            const std::string_view value = header.take(header.number());
+            if (property != kEmptyStream) continue;
+            withStreams = description.files;
+            for (std::uint64_t file = 0; file < description.files && file / 8 < value.size(); ++file)
+                if (static_cast<std::uint8_t>(value[file / 8]) & (0x80 >> file % 8)) --withStreams;
+        }
+    }
+    if (withStreams != description.fileStreams)
+        throw Error("its header describes {} streams of files, but {} of its files have a stream",
+                    description.fileStreams, withStreams);
+}
+
+void checkHeader(std::string_view bytes, std::uint64_t headerOffset) {
     HeaderReader header(bytes);
+    Description description{.headerBytes = bytes.size()};
     const std::uint8_t kind = header.byte();
     if (kind == kEncodedHeader) throw Error("its packed header unpacks to another packed header");
     if (kind != kHeader) throw Error("its header begins with the unknown part {}", kind);
@@ -207,13 +343,15 @@ void checkHeader(std::string_view bytes) {
     }
     if (header.peek() == kAdditionalStreamsInfo) {
         header.byte();
-        checkStreams(header);
+        checkStreams(header, headerOffset, description);
         return;  // what follows them is of no concern, since the library does not read such archives
     }
     if (header.peek() == kMainStreamsInfo) {
         header.byte();
-        checkStreams(header);
+        checkStreams(header, headerOffset, description);
+        if (header.byte() != kEnd) throw Error("its header holds an unknown part among its streams");
     }
+    checkFiles(header, description);
 }
 
 /// A packed header's description, as 7-Zip writes it: one packed stream and one folder that unpacks it.
@@ -271,7 +409,7 @@ std::string unpackedHeader(std::ifstream& file, std::uint64_t headerOffset, std:
     HeaderReader header(stored);
     header.byte();
     const PackedHeader packed = readPackedHeader(header);
-    const auto [position, streams, packedSize] = packed.pack;
+    const auto [position, streams, packedSize, totalSize] = packed.pack;
     // The library reads the packed header from between the start header and the header that describes it.
     if (position > headerOffset || packedSize > headerOffset - position)
         throw Error("its packed header claims {} bytes at {}, but its description begins at {}", packedSize, position,
@@ -317,7 +455,7 @@ void requireModestHeader(const std::string& archivePath) {
     file.seekg(static_cast<std::streamoff>(kStartHeaderBytes + offset));
     if (!file.read(header.data(), static_cast<std::streamsize>(length))) throw Error("cannot read its header");
     if (header.front() == static_cast<char>(kEncodedHeader)) header = unpackedHeader(file, offset, header);
-    checkHeader(header);
+    checkHeader(header, offset);
 }
 
 }  // namespace Tarvik::Un7zip

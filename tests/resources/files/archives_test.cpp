@@ -213,8 +213,27 @@ TEST_F(SevenZip, ExtractsAndCountsTheFiles) {
 /// An archive of nothing but the header, whose checksums are left at 0.
 std::string withHeader(const std::string& header) {
     std::string archive = std::string("7z\xBC\xAF\x27\x1C\0\4", 8) + std::string(24, '\0') + header;
-    archive[20] = static_cast<char>(header.size());
+    archive.replace(20, 8, littleEndian(header.size(), 8));
     return archive;
+}
+
+/// A header of folders that each copy an empty packed stream, and of files named "a" that have no stream.
+std::string headerOf(std::size_t folders, std::size_t files) {
+    std::string header = "\x01";
+    if (folders > 0) {
+        header += "\x04\x06\0"s + sevenZipNumber(folders) + '\x09' + std::string(folders, '\0') + "\0\x07\x0B"s +
+                  sevenZipNumber(folders) + '\0';
+        for (std::size_t folder = 0; folder < folders; ++folder) header += "\x01\x01\0"s;
+        header += '\x0C' + std::string(folders, '\0') + "\0\0"s;
+    }
+    if (files > 0) {
+        const std::string noStream((files + 7) / 8, '\xFF');
+        std::string names = "\0"s;
+        for (std::size_t file = 0; file < files; ++file) names += "a\0\0\0"s;
+        header += '\x05' + sevenZipNumber(files) + '\x0E' + sevenZipNumber(noStream.size()) + noStream + '\x11' +
+                  sevenZipNumber(names.size()) + names + '\0';
+    }
+    return header + '\0';
 }
 
 TEST_F(SevenZip, WritesNothingOfAnUnsafeOrDamagedArchive) {
@@ -266,6 +285,19 @@ TEST_F(SevenZip, WritesNothingOfAnUnsafeOrDamagedArchive) {
          "checksum"},
         {[&] { Files::write(archive, withPackedHeader(withPlainHeader("-m0=lzma"), byBzip2())); },
          "packed by the coder 040202, which is not unpacked here"},
+        // A few kilobytes whose header unpacks to more than the library may hold for what it describes.
+        {[&] { Files::write(archive, withPackedHeader(withHeader(headerOf(400'000, 0)), byLzma())); },
+         "its header describes 400000 folders"},
+        {[&] { Files::write(archive, withPackedHeader(withHeader(headerOf(0, 1'000'000)), byLzma())); },
+         "its header describes 1000000 files"},
+        {[&] {
+             std::string header = headerOf(1, 0);
+             header.insert(header.size() - 2, "\x08\x0D"s + sevenZipNumber(50'000'000) + '\0');
+             Files::write(archive, withPackedHeader(withHeader(header), byLzma()));
+         },
+         "its header describes 50000000 streams of files"},
+        {[&] { Files::write(archive, withPackedHeader(withHeader(headerOf(2, 1)), byLzma())); },
+         "its header describes 2 streams of files, but 0 of its files have a stream"},
         {[&] {
              // Sparse, so that it takes no room on the disk; with the other files it is past the limit.
              Files::write(folder / "zeros", "");
