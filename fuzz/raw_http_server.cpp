@@ -5,11 +5,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
+
+#include "engine/net/transfer.h"
+#include "support/frames.h"
 
 namespace Fuzz {
 namespace {
@@ -106,6 +110,11 @@ void RawHttpServer::answerOne(int client) {
         if (responder_) reply = responder_(request);
     }
     sendAll(client, reply);
+}
+
+bool awaitIdleClient(const RawHttpServer& server, double seconds) {
+    const std::shared_ptr<Engine::Transfer> last = Engine::Transfer::start({.url = server.url() + "idle"});
+    return Testing::waitUntil([&] { return last->isDone() && last.use_count() == 1; }, seconds);
 }
 
 }  // namespace Fuzz

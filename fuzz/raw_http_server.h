@@ -45,4 +45,9 @@ private:
     std::size_t requests_ = 0;
 };
 
+/// The game's HTTP client lets go of an exchange on its own thread, just after the game has seen it end. A request made
+/// after the others ends after theirs; once the client has let go of that one too, nothing of theirs is left. False
+/// when that takes longer than the wall-clock seconds given.
+bool awaitIdleClient(const RawHttpServer& server, double seconds);
+
 }  // namespace Fuzz

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/files.h"
+#include "engine/core/scope_exit.h"
 #include "engine/scene/scene_object.h"
 #include "framework/config/app_const.h"
 #include "framework/config/language_table.h"
@@ -168,6 +169,8 @@ void downloadFile(std::string_view input) {
     Startup::m_LaunchError = false;
     FileTool::DeleteDirectory(Util::DownloadPath(), true);
 
+    // A download that is given up is stopped on the client's thread, after it has been let go here.
+    const ScopeExit settling([&] { require(awaitIdleClient(server, kDownloadPatience)); });
     DownLoadInfo download(entry);
     bool accepted = false;
     // Once it has been accepted, a file is not checked again.

@@ -6,7 +6,6 @@
 #include "engine/core/files.h"
 #include "engine/core/scope_exit.h"
 #include "engine/core/text.h"
-#include "engine/net/transfer.h"
 #include "engine/net/url.h"
 #include "engine/scene/application.h"
 #include "framework/config/app_const.h"
@@ -127,13 +126,6 @@ Inputs updateSeeds() {
             data + sep + server + sep + data + sep + "lua/a.lua|0|3\n" + sep, data + sep + data + sep + data};
 }
 
-/// The HTTP client's thread lets an exchange go only after the game has seen it end. A request made once the update is
-/// over ends after the update's own; when the client has let that one go as well, the input has freed what it took.
-void awaitIdleClient(const RawHttpServer& server) {
-    const std::shared_ptr<Transfer> last = Transfer::start({.url = server.url() + "idle"});
-    require(waitUntil([&] { return last->isDone() && last.use_count() == 1; }, kUpdatePatience));
-}
-
 /// The sections: the data folder's list, the servers' list, the files in the data folder and those in the backup
 /// folder (as lists whose sizes the files get), and, when there is a fifth, the marker of a committed install.
 void update(std::string_view input) {
@@ -159,7 +151,7 @@ void update(std::string_view input) {
     const auto over = std::make_shared<bool>(false);
     ProjectManager::Instance->Launch_StartCoroutine(updateSteps(&folder, over));
     require(waitUntil([&] { return *over || Startup::m_LaunchError; }, kUpdatePatience));
-    const ScopeExit settling([&] { awaitIdleClient(updating.server); });
+    const ScopeExit settling([&] { require(awaitIdleClient(updating.server, kUpdatePatience)); });
 
     // Failed, the update leaves the old version; done, it leaves the servers' files as their list has them. The list
     // is read as a text, whose malformed sequences have become U+FFFD.
