@@ -11,6 +11,8 @@
 #include "framework/config/app_const.h"
 #include "framework/launch/data_folder.h"
 #include "framework/launch/project_manager.h"
+#include "framework/logging/game_logger.h"
+#include "framework/util/lua_helper.h"
 #include "framework/util/paths.h"
 #include "framework/util/startup.h"
 #include "raw_http_server.h"
@@ -67,6 +69,10 @@ struct UpdatingGame {
         require(waitUntil([] { return ProjectManager::m_RunState == RunState::RunState_Run; }, kUpdatePatience));
         server.answer([folder = served.path()](const std::string& request) { return serveFile(folder, request); });
         AppConst::UpdateUrlList = {server.url()};
+        // What one input reports or logs must be let go within that input. The game's log server keeps every
+        // request, and the logger files its records once a second and reuses each only 200 records later.
+        AppConst::OssWebUrl = server.url() + "log";
+        LuaHelper::GetLoggerManager()->setEnabled(false);
     }
 
     TempFolder package;
