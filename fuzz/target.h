@@ -19,7 +19,8 @@ struct Target {
     /// Good inputs to start from.
     Inputs (*seeds)();
     /// May refuse the input with an `Error`. Any other exception is a finding, like a crash, a hang or a huge
-    /// allocation.
+    /// allocation. What it takes, on any thread, it lets go of before it returns: where inputs often keep more blocks
+    /// than they free, libFuzzer stops checking for leaks after each one.
     void (*run)(std::string_view input);
 };
 
