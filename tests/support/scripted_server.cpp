@@ -1,5 +1,6 @@
 #include "support/scripted_server.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <httplib.h>
@@ -123,6 +124,17 @@ void ScriptedServer::handle(const httplib::Request& request, httplib::Response& 
         handler(request, response);
     else
         response.status = 404;
+}
+
+ScriptedServer::Handler untold(std::string body, std::size_t chunkBytes) {
+    return [body = std::move(body), chunkBytes](const auto&, httplib::Response& response) {
+        response.set_chunked_content_provider("application/octet-stream", [body, chunkBytes](std::size_t, auto& sink) {
+            for (std::size_t sent = 0; sent < body.size(); sent += chunkBytes)
+                sink.write(body.data() + sent, std::min(chunkBytes, body.size() - sent));
+            sink.done();
+            return true;
+        });
+    };
 }
 
 }  // namespace Testing

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -68,5 +70,8 @@ private:
     std::map<std::string, Handler> routes_;
     std::vector<Request> requests_;
 };
+
+/// Answers with the body in chunks of at most `chunkBytes`, and so without stating its length.
+ScriptedServer::Handler untold(std::string body, std::size_t chunkBytes = SIZE_MAX);
 
 }  // namespace Testing

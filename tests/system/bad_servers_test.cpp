@@ -32,17 +32,6 @@ Handler answer(int status, const std::string& body = {}) {
     };
 }
 
-/// The body in one chunk, without a length in front.
-Handler untold(const std::string& body) {
-    return [=](const httplib::Request&, httplib::Response& response) {
-        response.set_chunked_content_provider("application/octet-stream", [body](std::size_t, httplib::DataSink& sink) {
-            sink.write(body.data(), body.size());
-            sink.done();
-            return true;
-        });
-    };
-}
-
 /// Version 2 is the package and a file of three ranges.
 class BadServer : public testing::Test {
 protected:

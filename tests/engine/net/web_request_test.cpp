@@ -77,13 +77,7 @@ TEST(WebRequests, TellHttpErrorsFromNetworkErrors) {
 TEST(WebRequests, RefuseAnAnswerLongerThanTheyMayTake) {
     ScriptedServer server;
     server.reply("/told", "0123456789");
-    server.on("/untold", [](const auto&, httplib::Response& response) {
-        response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
-            for (int i = 0; i < 5; ++i) sink.write("01", 2);
-            sink.done();
-            return true;
-        });
-    });
+    server.on("/untold", untold("0101010101", 2));
 
     const TempFolder files;
     const std::string local = files.write("told", "0123456789");
@@ -105,13 +99,7 @@ TEST(WebRequests, AppendWhatOutgrowsTheirMemoryToAFileButNeverPastTheMost) {
     ScriptedServer server;
     server.reply("/told", "0123456789");
     server.reply("/missing", "0123456789", 404);
-    server.on("/untold", [](const auto&, httplib::Response& response) {
-        response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
-            for (int i = 0; i < 5; ++i) sink.write("01", 2);
-            sink.done();
-            return true;
-        });
-    });
+    server.on("/untold", untold("0101010101", 2));
     const TempFolder files;
 
     const struct {

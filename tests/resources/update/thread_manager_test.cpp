@@ -119,13 +119,7 @@ TEST_F(DownloadThread, AFileTakesNoMoreThanItsAnswerStatesAndAFullDiskLeavesNoPa
     });
     const std::string large(3'000'000, 'x');
     server.reply("/large", large);
-    server.on("/untold", [&large](auto&, httplib::Response& response) {
-        response.set_chunked_content_provider("text/plain", [&large](std::size_t, httplib::DataSink& sink) {
-            sink.write(large.data(), large.size());
-            sink.done();
-            return true;
-        });
-    });
+    server.on("/untold", untold(large));
     ThreadManager& manager = addManager();
     {
         const FileSizeLimit fullDisk(1'000'000);
