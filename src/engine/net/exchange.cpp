@@ -128,8 +128,8 @@ bool Exchange::keep(std::string_view bytes) {
     long status = 0;
     curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
     if (status >= Transfer::kFirstErrorStatus) {  // not for the file, and held only as far as the memory goes
-        body.append(
-            bytes.substr(0, options_.mostInMemory - std::min<std::uint64_t>(body.size(), options_.mostInMemory)));
+        const std::uint64_t room = options_.mostInMemory - std::min<std::uint64_t>(body.size(), options_.mostInMemory);
+        body.append(bytes.substr(0, static_cast<std::size_t>(std::min<std::uint64_t>(room, bytes.size()))));
         return true;
     }
 
@@ -177,9 +177,13 @@ void Exchange::stop(Outcome reason) {
 void Exchange::complete(CURLcode result) {
     if (result == CURLE_OK) return finish(Outcome::Success, {});
     if (result == CURLE_FILESIZE_EXCEEDED) {
-        // Refused by the length that it states, before any of it came.
+        // Refused by the library: by the length that the answer states, before any of it came, or, by newer versions,
+        // as the bytes of one without a length run past the most. Whether the library handed over the piece that
+        // overran, and how much of it, depends on its version, so the least length is the most plus one.
+        std::uint64_t least = std::max<std::uint64_t>(transfer_->expected_, mostBytes_ + 1);
         for (const auto& [name, value] : transfer_->responseHeaders_)
-            if (name == "content-length") transfer_->expected_ = parseNumber<std::uint64_t>(value).value_or(0);
+            if (name == "content-length") least = std::max(least, parseNumber<std::uint64_t>(value).value_or(0));
+        transfer_->expected_ = least;
         refuse(Outcome::TooLong, tooLong(mostBytes_));
     }
     if (!localError_.empty()) return finish(refusal_, localError_);
