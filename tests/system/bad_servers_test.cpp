@@ -1,5 +1,6 @@
 // The hot update against servers that fail in every way that a real one cannot be made to.
 #include <atomic>
+#include <chrono>
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -63,6 +64,30 @@ protected:
         };
     }
 
+    /// The whole file, as from a server that ignores the range, with a pause after 800 KB: the rest follows only
+    /// once the request has put what ran past its range in the ".Temp" file, or after three seconds.
+    Handler wholeFileSeenOnTheDiskMidway() {
+        return [this](const httplib::Request& request, httplib::Response& response) {
+            const_cast<httplib::Request&>(request).ranges.clear();
+            response.status = 200;
+            response.set_content_provider(bytes.size(), "application/octet-stream", [this](auto, auto, auto& sink) {
+                constexpr std::size_t kFirst = 800'000, kRange = 500'001;
+                sink.write(bytes.data(), kFirst);
+                const auto onDisk = [this] {
+                    std::error_code missing;
+                    const auto size = std::filesystem::file_size(game.data / "Download/big.bin.Temp", missing);
+                    return missing ? 0 : size;
+                };
+                const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+                while (onDisk() <= kRange && std::chrono::steady_clock::now() < deadline && game.server.pause(0.001)) {
+                }
+                EXPECT_GT(onDisk(), kRange) << "bytes on the disk of the first " << kFirst << ", while the rest waits";
+                sink.write(bytes.data() + kFirst, bytes.size() - kFirst);
+                return true;
+            });
+        };
+    }
+
     /// The file's requests get these answers in turn, and sound ones after them.
     void answerWith(std::vector<Handler> answers) {
         answers.push_back(range());
@@ -114,6 +139,7 @@ TEST_F(BadServer, PassingTroubleCostsOnlyTheRangesThatItSpoils) {
         {"a cut", {range(0)}, {first, "1000-501000", "501001-1001001", "1001002-1200000"}},
         {"wrong bytes", {answer(206, std::string(500'001, '?'))}, {first, second, third, first, second, third}},
         {"range ignored", {answer(200, bytes)}, {first}},
+        {"range ignored, slowly", {wholeFileSeenOnTheDiskMidway()}, {first}},
         {"range ignored later", {range(), answer(200, bytes), answer(200, bytes)}, {first, second, first}},
     };
     game.package();
