@@ -63,6 +63,12 @@ TEST(LineUp, NamesWhatIsOutOfRange) {
         {[] { SoccerGameNetwork::FormationDef[0].StartFormationBlock.pop_back(); },
          "puts 5 players on the pitch, but formation 1 has 4 places"},
         {[] { SoccerGameNetwork::Rounds[0].DefenceTeamData.Squad[2] = 19; }, "names player 19"},
+        {[] {
+             auto nobody = std::make_shared<SoccerTeamResult>(*SoccerGameNetwork::Opponent);
+             nobody->Memebers.clear();
+             SoccerGameNetwork::Opponent = nobody;
+         },
+         "Team Opponent: Templates[1].DefenceTeamData.Squad names player 0, but it has no Members"},
     };
     for (const auto& [spoil, message] : cases) {
         useMatchScript({roundOf(true, {groupOf({1}, 1)})});
@@ -71,6 +77,14 @@ TEST(LineUp, NamesWhatIsOutOfRange) {
         loadPitch();
         EXPECT_THAT(log.errors, ElementsAre(HasSubstr(message)));
     }
+
+    // A later round's squad is met by the substitution, also when it makes none.
+    for (const IntList& squad : {IntList{0, 1, 2, 3, 99}, IntList{0, 1, 2, 3, 4, 99}})
+        EXPECT_THAT(errorOf([&] { inSecondRound(squad, {0, 1, 2, 3, 4}); }),
+                    HasSubstr("Team Mine: Templates[2].AttackTeamData.Squad names player 99, but its Members are "
+                              "players 0 to 6"));
+    EXPECT_THAT(errorOf([] { SoccerPitch::live().opponentTeam().GetPlayer(7); }),
+                HasSubstr("Team Opponent has no player 7: its Members are players 0 to 6"));
 }
 
 TEST(KickOff, FollowsTheWalkOnAndEndsWithTheBallReceived) {
@@ -144,6 +158,9 @@ TEST(Groups, KeepOnlyTheirPlayersOnThePitchAndTheRestAsExtras) {
     pitch.PrepareKeymovementGroupTeam();
     SoccerTeam& mine = pitch.mineTeam();
     EXPECT_THAT(numbersOf(mine.memebers()), ElementsAre(0, 3, 2));
+    EXPECT_THAT(errorOf([&] { pitch.TrivialPlayerReplaceMainPlayer(-1); }),
+                HasSubstr("Team Mine has no trivial player to draw: none of the players of "
+                          "Templates[2].AttackTeamData.Squad (5 of them)"));
     EXPECT_THAT(numbersOf(pitch.opponentTeam().memebers()), ElementsAre(0, 4));
     EXPECT_TRUE(near(mine.GetPlayer(1).position(), pitch.hideAccess->position()));
     EXPECT_TRUE(near(mine.GetPlayer(6).position(), {-23, kLevel, 33}));

@@ -165,6 +165,21 @@ TEST_F(MatchScript, WhatDoesNotFitThePitchIsNamedAsTheScriptWroteIt) {
                 }),
                 HasSubstr("GetFormation: formation 2: StartFormationBlock: Lua field '3' is missing"));
 
+    // The group's players are met when it lines up.
+    const std::pair<const char*, const char*> keyMovements[] = {
+        {"KeyMovements[2].AttackPlayerIdx = {5, 9}",
+         "Team Mine: Templates[1].KeyMovementGroups[1].KeyMovements[2].AttackPlayerIdx[2] names player 9, but its "
+         "Members are players 0 to 7"},
+        {"KeyMovements[1].DefencePlayerIdx = -1",
+         "Team Opponent: Templates[1].KeyMovementGroups[1].KeyMovements[1].DefencePlayerIdx names player -1"},
+    };
+    for (const auto& [fault, message] : keyMovements) {
+        handOver(std::string("formation({3, 12, 14, 22, 24}) match.Templates[1].KeyMovementGroups[1].") + fault);
+        SoccerPitch& pitch = loadPitch();
+        Match::StartPlay();
+        EXPECT_THAT(errorOf([&] { pitch.PrepareKeymovementGroupTeam(); }), HasSubstr(message)) << fault;
+    }
+
     handOver("formation({3, 12, 14, 22, 24}) match.Templates[1].AttackTeamData.Squad = {}");
     loadPitch();
     Match::StartPlay();

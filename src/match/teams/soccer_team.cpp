@@ -119,12 +119,7 @@ std::int32_t SoccerTeam::seenFromMySide(std::int32_t regionId) const {
 void SoccerTeam::createPlayers() {
     const IntList& squad = squadOf(*this, nullptr);
     const Conf_Formation& formation = formationOf(*this, teamResult_->FormationId);
-    const auto memberCount = std::ssize(teamResult_->Memebers);
-    for (const std::int32_t playerNo : squad) {
-        if (playerNo < 0 || playerNo >= memberCount)
-            throw Error("Team {}: {} names player {}, but its Members are players 0 to {}", Name(), squadKey(),
-                        playerNo, memberCount - 1);
-    }
+    checkSquad(nullptr);
 
     for (const SoccerGamePlayer& member : teamResult_->Memebers) {
         const bool inSquad = contains(squad, memeberCount());
@@ -142,8 +137,18 @@ void SoccerTeam::createPlayers() {
     if (IsMine()) appointKickOffPlayer(scriptedTaker());
 }
 
-std::string SoccerTeam::squadKey() const {
-    return SoccerGameNetwork::SquadKey(IsMine());
+std::string SoccerTeam::squadKey(const SoccerGameAttackRound* round) const {
+    return SoccerGameNetwork::SquadKey(IsMine(), round);
+}
+
+void SoccerTeam::checkSquad(const SoccerGameAttackRound* round) const {
+    for (const std::int32_t playerNo : squadOf(*this, round)) checkNamed(playerNo, [&] { return squadKey(round); });
+}
+
+void SoccerTeam::checkNamed(std::int32_t playerNo, const std::function<std::string()>& key) const {
+    const auto memberCount = std::ssize(teamResult_->Memebers);
+    if (playerNo < 0 || playerNo >= memberCount)
+        throw Error("Team {}: {} names player {}, but {}", Name(), key(), playerNo, membersRange(memberCount));
 }
 
 std::int32_t SoccerTeam::startRegion(const Conf_Formation& formation, std::int32_t place) const {
@@ -154,7 +159,7 @@ std::int32_t SoccerTeam::startRegion(const Conf_Formation& formation, std::int32
             return contains(squad, static_cast<std::int32_t>(&member - teamResult_->Memebers.data()));
         });
         throw Error("Team {}: {} puts {} players on the pitch, but formation {} has {} places (StartFormationBlock)",
-                    Name(), squadKey(), fielded, teamResult_->FormationId, formation.StartFormationBlock.size());
+                    Name(), squadKey(nullptr), fielded, teamResult_->FormationId, formation.StartFormationBlock.size());
     }
     const std::int32_t number = formation.StartFormationBlock[static_cast<std::size_t>(place)];
     if (number < 1 || number > pitch().regionCount())
@@ -170,7 +175,7 @@ std::int32_t SoccerTeam::benchRegion(const SoccerGamePlayer& member) const {
         throw Error(
             "Team {}: player {} (Members[{}]) is not in {}, and his Block {} is not a region id: they run 0 "
             "to {}",
-            Name(), memeberCount(), memeberCount() + 1, squadKey(), member.Block, pitch().regionCount() - 1);
+            Name(), memeberCount(), memeberCount() + 1, squadKey(nullptr), member.Block, pitch().regionCount() - 1);
     return member.Block;
 }
 
@@ -250,9 +255,12 @@ void SoccerTeam::Update() {
 void SoccerTeam::PrepareKeymovementGroup() {
     onPitch_.clear();
     if (GoalKeeper* keeper = goalKeeper()) bringOn(*keeper);
+    const bool attacks = IsMine() == SoccerGameNetwork::IsMyRound();
     for (const std::int32_t playerNo :
-         IsMine() ? SoccerGameNetwork::GetMyPlayerArr() : SoccerGameNetwork::GetOpponentPlayerArr())
+         IsMine() ? SoccerGameNetwork::GetMyPlayerArr() : SoccerGameNetwork::GetOpponentPlayerArr()) {
+        checkNamed(playerNo, [&] { return SoccerGameNetwork::KeyMovementKey(attacks, playerNo); });
         bringOn(GetPlayer(playerNo));
+    }
 
     const Vector3 hidingPoint = required(matchPitch().hideAccess, "The pitch's hideAccess").position();
     for (const auto& player : players_) {
@@ -277,6 +285,7 @@ bool SoccerTeam::CheckSubstitude() {
     if (SoccerGameNetwork::RoundIndex == 0) return true;
     const IntList& before = squadOf(*this, SoccerGameNetwork::PreviousRound);
     const IntList& now = squadOf(*this, SoccerGameNetwork::CurrentRound);
+    checkSquad(SoccerGameNetwork::CurrentRound);
 
     substitudee_ = nullptr;
     const auto outgoing = firstMissing(before, now);
@@ -296,6 +305,11 @@ bool SoccerTeam::CheckSubstitude() {
 }
 
 bool SoccerTeam::TrivialPlayerReplaceMainPlayer(std::int32_t index) {
+    if (index < 0 && runningExtras_.empty())
+        throw Error(
+            "Team {} has no trivial player to draw: none of the players of {} ({} of them) other than the goalkeeper "
+            "and the group's players has been brought on",
+            Name(), squadKey(nullptr), squadOf(*this, nullptr).size());
     pitch().setCurrentPlayer(&GetTrivialPlayer(index));
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@ namespace Tarvik {
 class SoccerPitch;
 class SupportSpotCalculator;
 struct Conf_Formation;
+struct SoccerGameAttackRound;
 struct SoccerGamePlayer;
 struct SoccerTeamResult;
 
@@ -70,7 +72,11 @@ private:
     /// The last but one of the squad; nobody when that is the goalkeeper or the squad has no second player.
     FieldPlayer* scriptedTaker() const;
     void appointKickOffPlayer(FieldPlayer* taker);
-    std::string squadKey() const;
+    /// Of the playing round when null.
+    std::string squadKey(const SoccerGameAttackRound* round) const;
+    void checkSquad(const SoccerGameAttackRound* round) const;
+    /// That `playerNo`, written under `key`, is one of the Members.
+    void checkNamed(std::int32_t playerNo, const std::function<std::string()>& key) const;
     /// The region id of a place of the squad; a member outside it waits beside the bench.
     std::int32_t startRegion(const Conf_Formation& formation, std::int32_t place) const;
     std::int32_t benchRegion(const SoccerGamePlayer& member) const;

@@ -89,7 +89,14 @@ TeamBase& TeamBase::opponent() const {
 }
 
 PlayerBase& TeamBase::GetPlayer(std::int32_t memberIndex) const {
-    return *elementAt(players_, memberIndex, "player number");
+    if (memberIndex < 0 || memberIndex >= std::ssize(players_))
+        throw Error("Team {} has no player {}: {}", Name(), memberIndex, membersRange(std::ssize(players_)));
+    return *players_[static_cast<std::size_t>(memberIndex)];
+}
+
+std::string TeamBase::membersRange(std::ptrdiff_t count) {
+    if (count == 0) return "it has no Members";
+    return fmt::format("its Members are players 0 to {}", count - 1);
 }
 
 FieldPlayer* TeamBase::GetFieldPlayer(std::int32_t memberIndex) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -62,6 +63,8 @@ public:
     const PlayerList& bench() const { return bench_; }
     /// An index outside the team is an error.
     PlayerBase& GetPlayer(std::int32_t memberIndex) const;
+    /// "its Members are players 0 to 15", or that there are none, for an error about a player's number.
+    static std::string membersRange(std::ptrdiff_t count);
     /// Null for the goalkeeper.
     FieldPlayer* GetFieldPlayer(std::int32_t memberIndex) const;
     bool IsPlayerOnthepitch(const PlayerBase& player) const;

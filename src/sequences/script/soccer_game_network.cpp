@@ -140,6 +140,23 @@ std::string SquadKey(bool mine, const SoccerGameAttackRound* round) {
                        attacks ? "AttackTeamData" : "DefenceTeamData");
 }
 
+std::string KeyMovementKey(bool isAttacker, std::int32_t playerNo) {
+    const SoccerGameAttackRound& round = playingRound();
+    const SoccerKeyMovementGroup& group = GetCurrentKeymovementGroup();
+    const std::string groupKey = fmt::format("Templates[{}].KeyMovementGroups[{}]", &round - Rounds.data() + 1,
+                                             &group - round.KeyMovementGroups.data() + 1);
+    for (std::size_t k = 0; k < group.KeyMovements.size(); ++k) {
+        const SoccerKeyMovement& duel = group.KeyMovements[k];
+        if (!isAttacker && duel.DefencePlayerIdx == playerNo)
+            return fmt::format("{}.KeyMovements[{}].DefencePlayerIdx", groupKey, k + 1);
+        const auto at = std::ranges::find(duel.AttackPlayerIdx, playerNo);
+        if (isAttacker && at != duel.AttackPlayerIdx.end())
+            return fmt::format("{}.KeyMovements[{}].AttackPlayerIdx[{}]", groupKey, k + 1,
+                               at - duel.AttackPlayerIdx.begin() + 1);
+    }
+    return groupKey + ".KeyMovements";
+}
+
 const IntList& GetMyPlayerArr() {
     return GetCurrentKeymovementGroup().side(IsMyRound());
 }

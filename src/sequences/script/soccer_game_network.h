@@ -88,6 +88,9 @@ const IntList& GetMyPlayerArr();
 const IntList& GetOpponentPlayerArr();
 /// Where the script wrote that squad, as "Templates[1].DefenceTeamData.Squad".
 std::string SquadKey(bool mine, const SoccerGameAttackRound* round = nullptr);
+/// Where the running group's key movements first name that attacker or defender, as
+/// "Templates[1].KeyMovementGroups[2].KeyMovements[1].DefencePlayerIdx".
+std::string KeyMovementKey(bool isAttacker, std::int32_t playerNo);
 const Conf_Formation& GetFormation(std::int32_t formationId);
 const SoccerGamePlayer& GetMyPlayer(std::int32_t playerIndex);
 const SoccerGamePlayer& GetOpponentPlayer(std::int32_t playerIndex);
