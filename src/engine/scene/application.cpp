@@ -85,6 +85,10 @@ void quitOnTerminationSignals() {
     struct sigaction action{};
     action.sa_handler = &handleTerminationSignal;
     action.sa_flags = SA_RESTART;
+    // Either signal waits while the handler runs, so that it cannot interrupt a first request halfway.
+    sigemptyset(&action.sa_mask);
+    sigaddset(&action.sa_mask, SIGINT);
+    sigaddset(&action.sa_mask, SIGTERM);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 }

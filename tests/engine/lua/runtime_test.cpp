@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/lua/binder.h"
+#include "engine/lua/interpreter.h"
 #include "engine/lua/interrupt.h"
 #include "engine/lua/looper.h"
 #include "engine/lua/routines.h"
@@ -198,8 +199,12 @@ TEST_F(Runtime, ATerminationSignalInterruptsTheLoopWhereverItRuns) {
     runFrames(2);
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("test:3: interrupted by a termination signal")));
 
-    // With no script running, the signal leaves the next one alone.
-    interruptRunningScripts();
+    // A signal while C++ visits the interpreter, such as in a `LuaTable::get`, after which no instruction of a script
+    // runs, ends with that visit: it does not fall on the next script.
+    {
+        const LuaScope visit(lua.interpreter());
+        interruptRunningScripts();
+    }
     EXPECT_EQ(lua.eval("(function() local n = 0 for i = 1, 1000 do n = n + i end return n end)()"), "500500");
 }
 

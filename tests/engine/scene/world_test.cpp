@@ -104,12 +104,19 @@ TEST(Application, AFastRunFollowsTheWallClockOnlyWhileItIsHeld) {
 }
 
 std::atomic<bool> interruptedOnMainThread = false;
+std::atomic<bool> otherSignalWaited = false;
 pthread_t mainThread;
 
 TEST(Application, ATerminationSignalToAnyThreadInterruptsTheMainOneAndEndsTheRunAfterItsFrame) {
     Application::host().fast = true;
     mainThread = pthread_self();
-    Application::onTerminationSignal([] { interruptedOnMainThread = pthread_equal(pthread_self(), mainThread) != 0; });
+    Application::onTerminationSignal([] {
+        interruptedOnMainThread = pthread_equal(pthread_self(), mainThread) != 0;
+        // A SIGINT that came now would not run the handler again before this one is done.
+        sigset_t blocked;
+        pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
+        otherSignalWaited = sigismember(&blocked, SIGINT) == 1;
+    });
     std::int64_t frames = 0;
     World::every(Phase::Draw, [&frames] {
         if (++frames == 3) std::thread([] { std::raise(SIGTERM); }).join();
@@ -117,6 +124,7 @@ TEST(Application, ATerminationSignalToAnyThreadInterruptsTheMainOneAndEndsTheRun
     EXPECT_EQ(Application::run(1000), 0);
     EXPECT_EQ(frames, 3);
     EXPECT_TRUE(interruptedOnMainThread);
+    EXPECT_TRUE(otherSignalWaited);
 }
 
 TEST(Transforms, CarryTheirChildren) {
