@@ -11,6 +11,7 @@
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/core/scope_exit.h"
+#include "engine/core/text.h"
 #include "engine/scene/application.h"
 #include "engine/scene/world.h"
 
@@ -41,7 +42,7 @@ public:
         // A name is what scripts ask for; a file names another by its path.
         if (!PackageLayout::isContentPath(reference))
             throw Error("there is no {} \"{}\": a file refers to an asset by its path, from \"{}\" or \"{}\" on",
-                        type.name, reference, PackageLayout::kAssetsFolder, PackageLayout::kBuiltInFolder);
+                        type.name, excerpt(reference), PackageLayout::kAssetsFolder, PackageLayout::kBuiltInFolder);
         Bundle* holder = holderOf(reference);
         return holder ? holder->load(reference, type) : nullptr;
     }

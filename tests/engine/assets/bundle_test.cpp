@@ -10,6 +10,7 @@
 #include "engine/assets/zip.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/files.h"
+#include "engine/core/text.h"
 #include "engine/scene/application.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
@@ -69,7 +70,8 @@ TEST(Bundles, ResolveReferencesAndNameTheBadOnes) {
         writeBundle("a", {{"assets/a.asset", R"({"type": "Tuning", "speed": 3, "next": "assets/b.asset"})"},
                           {"assets/loop.asset", R"({"type": "Tuning", "next": "assets/loop.asset"})"},
                           {"assets/odd.asset", R"({"type": "Transform"})"},
-                          {"assets/named.asset", R"({"type": "Tuning", "next": "b"})"}}));
+                          {"assets/named.asset", R"({"type": "Tuning", "next": "b"})"},
+                          {"assets/long.asset", R"({"type": "Tuning", "next": ")" + std::string(100, 'b') + R"("})"}}));
 
     EXPECT_THAT(errorOf([&] { bundle.load<Tuning>("a"); }), HasSubstr("assets/a.asset: next: there is no Tuning"));
     EXPECT_THAT(errorOf([&] { bundle.load<Tuning>("loop"); }), HasSubstr("lead back to itself"));
@@ -77,6 +79,9 @@ TEST(Bundles, ResolveReferencesAndNameTheBadOnes) {
     EXPECT_THAT(
         errorOf([&] { bundle.load<Tuning>("named"); }),
         HasSubstr(R"(assets/named.asset: next: there is no Tuning "b": a file refers to an asset by its path)"));
+    EXPECT_THAT(
+        errorOf([&] { bundle.load<Tuning>("long"); }),
+        HasSubstr("there is no Tuning \"" + std::string(kMostQuotedBytes, 'b') + "... (36 more bytes)\": a file"));
 
     Bundle::open(other);
     const auto tuning = bundle.load<Tuning>("a");
