@@ -1,6 +1,6 @@
 #include <unistd.h>
-#include <chrono>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
