@@ -1,6 +1,7 @@
 // The hot update against servers that fail in every way that a real one cannot be made to.
 #include <atomic>
 #include <chrono>
+#include <regex>
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -9,6 +10,7 @@
 #include "engine/core/md5.h"
 #include "support/file_size_limit.h"
 #include "support/nginx.h"
+#include "support/paths.h"
 #include "support/small_game.h"
 
 namespace Testing {
@@ -220,18 +222,48 @@ TEST_F(BadServer, NothingIsTakenFromAServerWhoseCertificateDoesNotValidate) {
     expectRefused(game.run(), "certificate");
 }
 
-TEST_F(BadServer, AListThatLeadsOutOfTheFolderOrPastTheDiskIsRefusedBeforeAnyDownload) {
-    const std::pair<std::string, std::string> cases[] = {
-        {lineFor("../escaped", "abc"), "names no file inside the data folder: ../escaped"},
-        {"vast|code|1000000000000000000\n", "The update needs 953674"},
+TEST_F(BadServer, AListThatLeadsOutOfTheFolderOrPastTheDiskIsRefusedBeforeAnythingIsTouched) {
+    const std::string texts = Files::read(sourcePath("sample/files/Language.txt"));
+    const std::string textsWithout225 = std::regex_replace(texts, std::regex("\n225\t[^\n]*"), "");
+    const std::string vast = "vast|code|1000000000000000000\n";
+    const struct {
+        const char* trouble;
+        std::string line;
+        std::string language;
+        std::string shown;
+    } cases[] = {
+        {"a path out", lineFor("../escaped", "abc"), texts, "names no file inside the data folder: ../escaped"},
+        {"no room", vast, texts, "The update needs 953674"},
+        {"no room, nor its text", vast, textsWithout225, "The update needs 953674"},
+        {"no room, its id a server's error", vast, textsWithout225 + "225\tYour account is suspended.\n",
+         "The update needs 953674"},
     };
-    for (const auto& [line, shown] : cases) {
+    for (const auto& [trouble, line, language, shown] : cases) {
+        SCOPED_TRACE(trouble);
+        game.write("files/Language.txt", language);
         offer(lineFor("big.bin", bytes) + line);
+        // As a finished install leaves them, once the launch has looked for an unfinished one.
+        const std::string list = Files::read(game.package() + "/files.txt") + lineFor("big.bin", bytes) + line;
+        game.server.on("/update/2/files.txt", [this, list](auto&, httplib::Response& response) {
+            game.data.write("Backup/old.bin", "of the version before");
+            game.data.write("pemarin/NoUseBackup.txt", "");
+            response.set_content(list, "text/plain");
+        });
         const std::size_t asked = game.server.requests("/update").size();
-        expectRefused(game.run(), shown);
+        const Outcome run = game.run();
+        expectRefused(run, shown);
         EXPECT_EQ(game.server.requests("/update").size(), asked + 1);  // for the list
         const std::string downloads = game.data / "Download";
         EXPECT_TRUE(!std::filesystem::exists(downloads) || std::filesystem::is_empty(downloads));
+        EXPECT_TRUE(Files::isFile(game.data / "Backup/old.bin") &&
+                    Files::isFile(game.data / "pemarin/NoUseBackup.txt"));
+
+        if (line != vast) continue;
+        std::smatch free;
+        ASSERT_TRUE(std::regex_search(run.err, free, std::regex(R"(MB, and ([0-9.]+) MB is free\.)"))) << run.err;
+        const double shownFree = std::stod(free[1]) * (1 << 20);
+        const auto reallyFree = static_cast<double>(std::filesystem::space(game.data.path()).available);
+        EXPECT_TRUE(shownFree > reallyFree / 2 && shownFree < reallyFree * 2) << shownFree << " for " << reallyFree;
     }
 }
 

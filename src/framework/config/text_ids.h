@@ -44,7 +44,7 @@ enum : std::int32_t {
     kMoveFolderFailed = 222,   // path, error
     kInstalling = 223,
     kNoUpdateView = 224,
-    kNoRoomForUpdate = 225,  // bytes needed, bytes free
+    kNoRoomForUpdate = 225,  // bytes needed, bytes free; the program has its own wording for a table without it
 };
 
 }  // namespace Tarvik::TextId

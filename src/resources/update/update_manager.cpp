@@ -53,6 +53,16 @@ std::optional<std::int64_t> freeBytesAt(std::filesystem::path folder) {
         std::min<std::uintmax_t>(space.available, std::numeric_limits<std::int64_t>::max()));
 }
 
+/// The sizes are what the message is for. Its text is this program's own, so a game's table may lack it or give its
+/// id a text of another meaning (a server's error numbers are looked up there too); without places for both sizes,
+/// this wording stands in.
+std::string noRoomText(std::int64_t needed, std::int64_t free) {
+    constexpr char kOwnWording[] = "The update needs {0}, and {1} is free.";
+    std::string pattern = Startup::GetLanguageString(TextId::kNoRoomForUpdate);
+    if (pattern.find("{0}") == std::string::npos || pattern.find("{1}") == std::string::npos) pattern = kOwnWording;
+    return formatText(pattern, sizeText(needed), sizeText(free));
+}
+
 /// The list's sizes are only a claim, so the files still to fetch are weighed against the disk before any is, and
 /// before anything is changed. A leftover ".Temp" file goes when its file starts, so its bytes count as free.
 void requireRoomFor(const std::vector<ResourceData>& files) {
@@ -65,10 +75,10 @@ void requireRoomFor(const std::vector<ResourceData>& files) {
         leftovers += FileTool::GetFileSize(path + ".Temp");
     }
     const std::optional<std::int64_t> free = freeBytesAt(Util::DownloadPath());
-    if (!free || needed <= *free + leftovers) return;
-    Startup::OnLuanchError(
-        formatText(Startup::GetLanguageString(TextId::kNoRoomForUpdate), sizeText(needed), sizeText(*free + leftovers)),
-        {});
+    if (!free) return;
+    // A disk may report the most that the count can hold.
+    const std::int64_t room = std::min(*free, std::numeric_limits<std::int64_t>::max() - leftovers) + leftovers;
+    if (needed > room) Startup::OnLuanchError(noRoomText(needed, room), {});
 }
 
 /// Players are shown two thirds of the real sizes.
