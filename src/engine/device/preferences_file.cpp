@@ -27,12 +27,20 @@ std::string structureText(bool isArray) {
     return isArray ? "an array" : "an object";
 }
 
+/// Where the parser stands once it has read `read` bytes of `text`, in the words of its errors.
+std::string positionText(std::string_view text, std::size_t read) {
+    const std::string_view before = text.substr(0, read);
+    const std::size_t lastNewline = before.rfind('\n');
+    const std::size_t column = lastNewline == before.npos ? read : read - lastNewline - 1;
+    return fmt::format("line {}, column {}", std::ranges::count(before, '\n') + 1, column);
+}
+
 /// Reads the pairs as the parser meets them, so that nothing is built but the values themselves, and a file that
 /// nests too deeply is refused at the first level too many. An error quotes a scalar as the file has it, and names
 /// only the kind of a structure, which may be large.
 class PairReader {
 public:
-    explicit PairReader(Contents& contents) : contents_(contents) {}
+    PairReader(Contents& contents, std::string_view text) : contents_(contents), text_(text) {}
 
     bool null() { return scalar("null"); }
     bool boolean(bool value) { return scalar(value ? "true" : "false"); }
@@ -54,8 +62,9 @@ public:
     std::optional<std::size_t> takeTooLargeNumberEnd() { return std::exchange(tooLargeNumberEnd_, std::nullopt); }
     /// How many of the containers that are open lie inside the list of pairs.
     int openInsideTheList() const { return std::max(depth_ - kList, 0); }
-    /// The rest of the entry was passed over, and the parser starts again at the next one.
-    void resumeAfterEntry();
+    /// The rest of the entry was passed over, and the parser starts again at the next one, which is read from
+    /// `start` of the text on.
+    void resumeAfterEntry(std::size_t start);
 
 private:
     enum Level : int { kTop, kList, kPair, kBytes };
@@ -81,6 +90,8 @@ private:
     bool fail(std::string why);
 
     Contents& contents_;
+    std::string_view text_;
+    std::size_t start_ = 0;  // where in the text the parser began
     int depth_ = kTop;
     Entry entry_;
     std::optional<std::string> failure_;
@@ -170,8 +181,14 @@ void PairReader::refuseEntry() {
 
 bool PairReader::parse_error(std::size_t position, const std::string& token, const json::exception& error) {
     constexpr int kNumberTooLarge = 406;  // the library's own number for it
-    if (error.id != kNumberTooLarge || depth_ == kTop)
-        return fail(fmt::format("the preferences are not a JSON array: {}", describeJsonError(error)));
+    if (error.id != kNumberTooLarge || depth_ == kTop) {
+        // The parser counts from where it began; the error names the place in the file.
+        std::string why = describeJsonError(error);
+        const std::string from = "at " + positionText(text_.substr(start_), position);
+        if (const std::size_t at = why.find(from); start_ > 0 && at != why.npos)
+            why.replace(at, from.size(), "at " + positionText(text_, start_ + position));
+        return fail(fmt::format("the preferences are not a JSON array: {}", why));
+    }
     const std::string problem = fmt::format("{} is too large a number", excerpt(token));
     if (depth_ == kList) contents_.refused.push_back(problem);
     if (depth_ == kPair && entry_.items == 0) entry_.keyText = excerpt(token);
@@ -180,7 +197,8 @@ bool PairReader::parse_error(std::size_t position, const std::string& token, con
     return false;
 }
 
-void PairReader::resumeAfterEntry() {
+void PairReader::resumeAfterEntry(std::size_t start) {
+    start_ = start;
     if (depth_ > kList && entry_.isPair) refuseEntry();
     if (depth_ > kList && !entry_.isPair) contents_.refused.emplace_back("an object is no pair of a key and a value");
     depth_ = kTop;
@@ -225,18 +243,26 @@ std::string write(const Values& values) {
 
 Contents read(std::string text) {
     Contents contents;
-    PairReader reader(contents);
+    PairReader reader(contents, text);
     // The parser stops at a number beyond a double. The rest of its entry is passed over, and the comma after it
-    // becomes the bracket of a list of the remaining entries, which the parser reads as a document of its own.
+    // becomes the bracket of a list of the remaining entries, which the parser reads as a document of its own; its
+    // errors are told in places of the whole file.
     for (std::size_t start = 0;;) {
         if (json::sax_parse(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), &reader)) return contents;
         const std::optional<std::size_t> numberEnd = reader.takeTooLargeNumberEnd();
         if (!numberEnd) throw Error("{}", reader.failure().value_or("the preferences cannot be read"));
 
         std::size_t at = endOfEntry(text, start + *numberEnd, reader.openInsideTheList());
-        reader.resumeAfterEntry();
         at = text.find_first_not_of(" \t\r\n", at);
+        reader.resumeAfterEntry(at);
         if (at != text.npos && text[at] == ',') {
+            // As in any list, a comma is followed by an entry.
+            if (const std::size_t next = text.find_first_not_of(" \t\r\n", at + 1);
+                next != text.npos && text[next] == ']')
+                throw Error(
+                    "the preferences are not a JSON array: parse error at {}: syntax error while parsing value - "
+                    "unexpected ']'; expected '[', '{{', or a literal",
+                    positionText(text, next + 1));
             text[at] = '[';
             start = at;
         } else if (at != text.npos && text[at] == ']' && text.find_first_not_of(" \t\r\n", at + 1) == text.npos) {

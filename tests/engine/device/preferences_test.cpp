@@ -150,6 +150,16 @@ TEST(PreferencesFile, LeavesOutWhatItWouldMisreadAndSaysWhy) {
     };
     for (const auto& [file, error] : unreadable)
         EXPECT_THAT(errorOf([&] { PreferencesFile::read(file); }), testing::HasSubstr(error)) << file.substr(0, 80);
+    // Past a number too large for a double, the file reads on as past any other misfit, and an error names the
+    // place in the file.
+    for (const std::string file : {R"([["a",1e400],,["b",2]])", "[[\"a\", 1e400],\n\n  ,[\"b\",2]]",
+                                   R"([["a",1e400],])", R"([["a",1e400], ["b",1e400] , ])"}) {
+        std::string misfit = file;
+        while (misfit.find("1e400") != misfit.npos) misfit.replace(misfit.find("1e400"), 5, "1.000");
+        const std::string error = errorOf([&] { PreferencesFile::read(file); });
+        EXPECT_THAT(error, testing::HasSubstr("parse error at line ")) << file;
+        EXPECT_EQ(error, errorOf([&] { PreferencesFile::read(misfit); })) << file;
+    }
 
     EXPECT_EQ(PreferencesFile::read(R"([["level", -2147483648], ["old", [255, 0]]])").values,
               (PreferencesFile::Values{{"level", std::numeric_limits<std::int32_t>::min()},
