@@ -299,6 +299,38 @@ TEST_F(SevenZip, WritesNothingOfAnUnsafeOrDamagedArchive) {
         {[&] { Files::write(archive, withPackedHeader(withHeader(headerOf(2, 1)), byLzma())); },
          "its header describes 2 streams of files, but 0 of its files have a stream"},
         {[&] {
+             std::string header = headerOf(1, 0);
+             header[header.find('\x09') + 1] = '\x01';  // a packed stream of a byte, where the header begins
+             Files::write(archive, withHeader(header));
+         },
+         "its packed streams claim 1 bytes at 0, but its header begins at 0"},
+        {[&] {
+             // Two packed streams listed, where the folder reads one.
+             std::string header = headerOf(1, 0);
+             header.replace(header.find(sevenZipNumber(1)), 11, sevenZipNumber(2) + "\x09\0\0"s);
+             Files::write(archive, withHeader(header));
+         },
+         "its folders read 1 packed streams, but its header lists 2"},
+        {[&] {
+             // The packed header claims a byte of its description too.
+             std::string bytes = withPackedHeader(withPlainHeader("-m0=lzma"), byLzma());
+             const std::size_t size = 32 + littleEndianOf(bytes.substr(12, 8)) + 13;
+             bytes.replace(size, 9, sevenZipNumber(littleEndianOf(bytes.substr(size + 1, 8)) + 1));
+             mendSevenZip(bytes);
+             Files::write(archive, bytes);
+         },
+         "but its description begins at"},
+        {[&] {
+             const HeaderPacking twoInputs{1, "\x01\x11\x00\x02\x01\x00\x01"s, byCopying().pack};
+             Files::write(archive, withPackedHeader(withPlainHeader("-m0=lzma"), twoInputs));
+         },
+         "packed by a coder of several streams"},
+        {[&] {
+             const HeaderPacking feedingItself{2, "\x02\x01\x00\x01\x00\x00\x00"s, byCopying().pack};
+             Files::write(archive, withPackedHeader(withPlainHeader("-m0=lzma"), feedingItself));
+         },
+         "not bound in one line"},
+        {[&] {
              // Sparse, so that it takes no room on the disk; with the other files it is past the limit.
              Files::write(folder / "zeros", "");
              std::filesystem::resize_file(folder / "zeros", Un7zip::kLargestExtractedBytes);
