@@ -85,7 +85,7 @@ int play(const CommandLine& options, const Deployment& deployment) {
     const int status = Application::run(options.frames);
     if (!options.screenshot.empty()) Window::saveScreenshot(options.screenshot);
     // Closing the window over an error box is no better an end than pressing its button.
-    return Startup::m_LaunchError ? kExitFailedLaunch : status;
+    return Startup::m_LaunchError && !Startup::launchInterrupted ? kExitFailedLaunch : status;
 }
 
 int run(const CommandLine& options) {
@@ -131,6 +131,7 @@ int main(int argc, char** argv) {
     using namespace Tarvik;
     // Whoever watches the scripts' output through a pipe sees each line as it is printed.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    Application::endOnTerminationSignals();
     try {
         const auto parsed = CommandLine::parse(argc, argv);
         const auto* options = std::get_if<CommandLine>(&parsed);

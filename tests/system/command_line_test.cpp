@@ -19,6 +19,7 @@ namespace Testing {
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 TEST(CommandLine, BadUsageEndsWithStatusTwoAndNamesTheCause) {
     const struct {
@@ -197,6 +198,29 @@ TEST(CommandLine, ATerminationSignalInterruptsAScriptThatNeverReturnsAndASecondO
     process->signal(SIGINT);
     run = process->wait(60);
     EXPECT_EQ(run.status, 128 + SIGINT) << run;
+}
+
+TEST(CommandLine, ATerminationSignalDuringALaunchStepEndsTheRunAsATerminationDoes) {
+    SmallGame game;
+    game.script(R"(
+        function Game.OnInitOK()
+            Util.OnLuaGameInitOK(Game)
+            print("entering")
+            while true do end
+        end
+        function Game.OnDestroy() print("destroyed") end)");
+
+    const auto process = game.start();
+    ASSERT_TRUE(process->waitForOutput("entering"));
+    process->signal(SIGTERM);
+    const Outcome run = process->wait(60);
+    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_EQ(run.out, "entering\ndestroyed\n");
+    // The step's exception is logged, but no box presents it as a failed launch, nor is it reported as one.
+    EXPECT_EQ(run.err,
+              "[Error] LauchStep_Exception: launch_step_999\nException:LuaError: Logic/Game.lua:11: interrupted by a "
+              "termination signal\nstack traceback:\n\tLogic/Game.lua:11: in function <Logic/Game.lua:8>\n");
+    EXPECT_THAT(game.events("LauchStep_Exception"), IsEmpty());
 }
 
 TEST(CommandLine, AScreenshotHasTheSizeOfTheSettings) {

@@ -144,9 +144,14 @@ int run(std::optional<std::int64_t> frameLimit) {
     return state().status;
 }
 
+void endOnTerminationSignals() {
+    quitOnTerminationSignals();
+}
+
 void quit(int status) {
     state().quitting = true;
-    if (state().status == 0) state().status = status;
+    // The signal interrupts whatever script runs, and what fails after it in that frame is its doing.
+    if (state().status == 0 && !isTerminating()) state().status = status;
 }
 
 void quitIfHeadless(std::string_view reason) {
@@ -156,7 +161,11 @@ void quitIfHeadless(std::string_view reason) {
 }
 
 bool isQuitting() {
-    return state().quitting || terminationSignalled != 0;
+    return state().quitting || isTerminating();
+}
+
+bool isTerminating() {
+    return terminationSignalled != 0;
 }
 
 void onTerminationSignal(void (*interrupt)()) {

@@ -42,10 +42,14 @@ std::string streamingAssetsPath();
 /// Runs frames until `quit`, a termination signal or the frame limit, and answers the exit status. A SIGINT or SIGTERM
 /// ends the run after its frame; another one, half a second or more after the first, kills the program at once.
 int run(std::optional<std::int64_t> frameLimit = std::nullopt);
+/// Has a signal before `run` end the run in the same way, at its first frame, rather than kill the program.
+void endOnTerminationSignals();
 
-/// The running frame is finished first. The first status that is not 0 holds.
+/// The running frame is finished first. The first status that is not 0 holds, and after a termination signal none.
 void quit(int status = 0);
 bool isQuitting();
+/// A SIGINT or SIGTERM has come, so the run ends after this frame.
+bool isTerminating();
 
 /// Run by the handler of the first termination signal as well, on the main thread and between any two of its
 /// instructions, so it may only do what is safe in a signal handler. The run ends after that frame all the same.

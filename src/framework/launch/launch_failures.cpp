@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/text.h"
+#include "engine/scene/application.h"
 #include "engine/scene/type_info.h"
 #include "framework/config/text_ids.h"
 #include "framework/launch/project_manager.h"
@@ -50,6 +51,12 @@ void ProjectManager::OnLuanchException(const std::exception& ex) {
 
     const std::string fullText = fullTextOf(ex);
     Util::LogError(fmt::format("LauchStep_Exception: launch_step_{}\nException:{}", GetLaunchStep(), fullText));
+    // The signal interrupts whatever script runs, and what fails after it in that frame is the signal's doing: the
+    // player asked to stop, and the launch did not fail.
+    if (Application::isTerminating()) {
+        Startup::launchInterrupted = true;
+        return;
+    }
     postFailure("LauchStep_Exception", {"Exception:", fullText});
     showFailure(TextId::kExceptionTitle,
                 formatText(GetLanguageString(TextId::kLaunchException), GetLaunchStep(), ex.what()));

@@ -40,6 +40,7 @@ namespace Startup {
 
 // What the controller has settled. It alone writes these.
 inline bool m_LaunchError = false;         // a step has failed, and the running queue stops
+inline bool launchInterrupted = false;     // a termination signal failed it, and the run ends as a termination ends
 inline bool isBit64 = sizeof(void*) == 8;  // the scripts come from "lua64/", not from "lua32/"
 inline bool IsSingLuaBundle = true;        // all scripts lie in one bundle
 inline bool isLowres = false;              // the low-resolution data is chosen

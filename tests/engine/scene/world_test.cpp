@@ -107,7 +107,7 @@ std::atomic<bool> interruptedOnMainThread = false;
 std::atomic<bool> otherSignalWaited = false;
 pthread_t mainThread;
 
-TEST(Application, ATerminationSignalToAnyThreadInterruptsTheMainOneAndEndsTheRunAfterItsFrame) {
+TEST(Application, ATerminationSignalToAnyThreadInterruptsTheMainOneAndEndsTheRunAfterItsFrameWithItsStatus) {
     Application::host().fast = true;
     mainThread = pthread_self();
     Application::onTerminationSignal([] {
@@ -119,7 +119,10 @@ TEST(Application, ATerminationSignalToAnyThreadInterruptsTheMainOneAndEndsTheRun
     });
     std::int64_t frames = 0;
     World::every(Phase::Draw, [&frames] {
-        if (++frames == 3) std::thread([] { std::raise(SIGTERM); }).join();
+        if (++frames != 3) return;
+        std::thread([] { std::raise(SIGTERM); }).join();
+        // As a script that the signal interrupted might fail the run.
+        Application::quit(1);
     });
     EXPECT_EQ(Application::run(1000), 0);
     EXPECT_EQ(frames, 3);
