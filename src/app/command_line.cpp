@@ -79,10 +79,10 @@ std::variant<CommandLine, int> CommandLine::parse(int argc, const char* const* a
   1  The launch failed: its message box waits in the window, or is printed without one. Or a folder
      does not hold or allow what it should, or the program could not go on, and one line says why:
      a --package that does not exist, is no package or has a faulty settings file, a --data folder
-     that cannot be written, a screenshot that cannot be written, no display for a window. Or,
-     without a window, LoadLevelAdd could not load a scene. Or the sample's scripts, without a
-     window, met an error or exception: a script's own, a match that showed another score than the
-     server decided, or one that has stood still for a minute.
+     or its log/Log.txt that cannot be written, a screenshot that cannot be written, no display for
+     a window. Or, without a window, LoadLevelAdd could not load a scene. Or the sample's scripts,
+     without a window, met an error or exception: a script's own, a match that showed another score
+     than the server decided, or one that has stood still for a minute.
   2  Bad usage, a command line that is wrong in itself: an unknown option, a missing or malformed
      value, an unknown setting or a wrong value for one in --set.
 Another game's script exception is logged, and the game goes on unless its scripts quit.

@@ -50,14 +50,21 @@ TEST(CommandLine, BadUsageEndsWithStatusTwoAndNamesTheCause) {
 
 TEST(CommandLine, ThePackerEndsByTheSameRule) {
     const TempFolder out;
+    const std::string file = out.write("file", "");
+    const std::string content = sourcePath("sample");
     const struct {
         Arguments arguments;
         int status;
-        const char* complaint;
+        std::string complaint;
     } cases[] = {
         {{"--turbo", "a", "b"}, 2, "--turbo"},
         {{"a"}, 2, "OUT is required"},
-        {{"/no/such/content", out.path()}, 1, "/no/such/content"},
+        {{"/no/such/content", out.path()}, 1, "pemarin-pack: the content folder /no/such/content does not exist\n"},
+        {{file, out / "package"}, 1, "pemarin-pack: the content folder " + file + " is no folder\n"},
+        // Nobody can make a folder below a file, root neither.
+        {{content, file + "/package"},
+         1,
+         "pemarin-pack: the output folder " + file + "/package cannot be written: Not a directory\n"},
     };
     for (const auto& [arguments, status, complaint] : cases) {
         const Outcome run = Process(buildPath("pemarin-pack"), arguments).wait();
@@ -92,6 +99,7 @@ TEST(CommandLine, AFolderThatIsNoPackageOrCannotBeWrittenIsAFailedLaunchInOneLin
     SmallGame game;
     const TempFolder folder;
     const std::string file = folder.write("file", "");
+    folder.write("data/log", "");
     const std::string notAPackage =
         " is not a package, for it has no files.txt. pemarin-pack turns a content folder into one: pemarin-pack "
         "CONTENT PACKAGE, then pemarin --package PACKAGE";
@@ -106,6 +114,8 @@ TEST(CommandLine, AFolderThatIsNoPackageOrCannotBeWrittenIsAFailedLaunchInOneLin
         {{"--package", file}, "the package " + file + " is no folder"},
         // Nobody can make a folder below a file, root neither.
         {{"--data", file + "/data"}, "the data folder " + file + "/data cannot be written: Not a directory"},
+        {{"--data", folder / "data"},
+         "the log file " + folder / "data" + "/log/Log.txt cannot be written: Not a directory"},
     };
     // Root writes whatever the permissions say.
     if (geteuid() != 0) {

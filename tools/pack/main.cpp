@@ -41,6 +41,6 @@ int main(int argc, char** argv) try {
     Tarvik::Pack::pack(content, out, options);
     return 0;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
+    fmt::print(stderr, "pemarin-pack: {}\n", error.what());
     return kFailure;
 }

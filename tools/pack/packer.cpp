@@ -1,6 +1,10 @@
 #include "pack/packer.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -69,6 +73,7 @@ public:
     void addFileList() { add(AppConst::FilesName, list_); }
 
     void writeTo(const fs::path& out) const {
+        checkWritable(out);
         const std::vector<std::string> earlier = earlierFiles(out);
         for (const auto& [path, bytes] : files_)
             if (path != AppConst::FilesName) write(out / path, bytes);
@@ -80,6 +85,13 @@ public:
     }
 
 private:
+    static void checkWritable(const fs::path& out) {
+        std::error_code failure;
+        fs::create_directories(out, failure);
+        if (!failure && access(out.c_str(), W_OK | X_OK) != 0) failure.assign(errno, std::generic_category());
+        if (failure) throw Error("the output folder {} cannot be written: {}", out.native(), failure.message());
+    }
+
     static void write(const fs::path& file, const std::string& bytes) {
         if (Files::isFile(file) && Files::read(file) == bytes) return;
         fs::create_directories(file.parent_path());
@@ -120,7 +132,8 @@ void addSettings(Package& package, const fs::path& content, Faults& faults) {
 }
 
 void checkFolders(const fs::path& content, const fs::path& out) {
-    if (!fs::is_directory(content)) throw Error("{} is not a folder", content.native());
+    if (!fs::exists(content)) throw Error("the content folder {} does not exist", content.native());
+    if (!fs::is_directory(content)) throw Error("the content folder {} is no folder", content.native());
     const fs::path within = fs::weakly_canonical(fs::absolute(out)).lexically_relative(fs::canonical(content));
     if (*within.begin() != "..") throw Error("the package {} cannot lie in its content folder", out.native());
 }
