@@ -20,7 +20,6 @@ constexpr std::size_t kMostMarked = 256;
 std::array<std::atomic<lua_State*>, kMostMarked> marked{};
 std::atomic<std::size_t> markedCount = 0;
 std::atomic<bool> interruptionPending = false;
-std::atomic<bool> anyHookSet = false;
 static_assert(std::atomic<lua_State*>::is_always_lock_free && std::atomic<std::size_t>::is_always_lock_free);
 
 /// "file:line: " of the innermost function with a line, as a Lua error message begins.
@@ -125,15 +124,13 @@ RunningLuaThread::~RunningLuaThread() {
     std::atomic_signal_fence(std::memory_order_seq_cst);
     if (index < kMostMarked) marked[index].store(nullptr, std::memory_order_relaxed);
     // A hook that was set while the thread ran no instruction of its own must not fall on a later script.
-    if (anyHookSet.load(std::memory_order_relaxed) && lua_gethook(thread_) == &raiseInterruption && !isMarked(thread_))
-        lua_sethook(thread_, nullptr, 0, 0);
+    if (lua_gethook(thread_) == &raiseInterruption && !isMarked(thread_)) lua_sethook(thread_, nullptr, 0, 0);
 }
 
 void interruptRunningScripts() {
     const std::size_t count = markedNow();
     if (count == 0) return;
     interruptionPending.store(true);
-    anyHookSet.store(true);
     std::atomic_signal_fence(std::memory_order_seq_cst);
     for (std::size_t index = 0; index < count; ++index)
         if (lua_State* thread = marked[index].load(std::memory_order_relaxed))
