@@ -116,7 +116,8 @@ std::int32_t countFiles(const char* archivePath) {
     std::int64_t claimed = 0;
     while (const auto entry = reader.next()) {
         files += entry->isFolder ? 0 : 1;
-        claimed += std::max<std::int64_t>(entry->size, 0);
+        // A claim past the limit counts as just past it, so that a hostile size cannot make the sum wrap around.
+        claimed += std::clamp<std::int64_t>(entry->size, 0, kLargestExtractedBytes + 1);
         if (claimed > kLargestExtractedBytes) throw Reader::tooLarge(claimed);
     }
     return files;

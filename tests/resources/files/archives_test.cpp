@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <lzma.h>
 
+#include <limits>
+
 #include "engine/core/files.h"
 #include "resources/files/file_tool.h"
 #include "resources/files/seven_zip_header.h"
@@ -330,6 +332,20 @@ TEST_F(SevenZip, WritesNothingOfAnUnsafeOrDamagedArchive) {
              Files::write(archive, withPackedHeader(withPlainHeader("-m0=lzma"), feedingItself));
          },
          "not bound in one line"},
+        {[&] {
+             // The second of two files claims the largest size there is, which overflows when added to the first's.
+             folder.write("two/a", "first");
+             folder.write("two/b", "second");
+             std::filesystem::remove(archive);
+             run({"a", "-m0=copy", "-mhc=off", archive, folder / "two/*"});
+             std::string bytes = Files::read(archive);
+             bytes.replace(bytes.rfind("\x0C\x05\x06"), 3,
+                           "\x0C\x05" + sevenZipNumber(std::numeric_limits<std::int64_t>::max()));
+             bytes.replace(20, 8, littleEndian(littleEndianOf(bytes.substr(20, 8)) + 8, 8));
+             mendSevenZip(bytes);
+             Files::write(archive, bytes);
+         },
+         "may write at most 536870912"},
         {[&] {
              // Sparse, so that it takes no room on the disk; with the other files it is past the limit.
              Files::write(folder / "zeros", "");
