@@ -1,5 +1,7 @@
 #include "support/checksums.h"
 
+#include <lzma.h>
+
 #include <cstdint>
 #include <string_view>
 
@@ -20,14 +22,8 @@ void putLittleEndian(std::string& bytes, std::size_t at, std::uint32_t number) {
     for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(number >> (8 * i));
 }
 
-/// The common CRC-32, bit by bit: fuzzed files are small.
 std::uint32_t crc32(std::string_view bytes) {
-    std::uint32_t crc = ~0u;
-    for (const char byte : bytes) {
-        crc ^= static_cast<std::uint8_t>(byte);
-        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
-    }
-    return ~crc;
+    return lzma_crc32(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), 0);
 }
 
 /// Ogg's own, which shifts the other way and starts from 0.
