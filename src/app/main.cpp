@@ -1,15 +1,10 @@
 // The host program: sets the stage that the command line asks for, loads the first scene and runs the frames.
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "app/command_line.h"
@@ -44,26 +39,12 @@ void checkPackage(const std::string& package) {
     if (!fs::is_directory(package)) throw Error("the package {} is no folder", package);
 }
 
-/// Creates the folder and a file in it, as the launch will, so that a folder that refuses fails here in one line. The
-/// file is the one named, or a probe that goes again.
-std::error_code writeFailure(const fs::path& folder, const std::string& name = {}) {
-    std::error_code failure;
-    fs::create_directories(folder, failure);
-    if (failure) return failure;
-    std::string file = (folder / (name.empty() ? ".written-XXXXXX" : name)).native();
-    const int opened = name.empty() ? mkstemp(file.data()) : ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    if (opened < 0) return {errno, std::generic_category()};
-    ::close(opened);
-    if (name.empty()) fs::remove(file, failure);
-    return failure;
-}
-
 void checkDataFolder(const std::string& folder) {
-    if (const auto failure = writeFailure(folder))
+    if (const auto failure = Files::writeFailure(folder))
         throw Error("the data folder {} cannot be written: {}", folder, failure.message());
     // The program's own log, which the launch opens first.
     const std::string name = fmt::format("{}.txt", Log::nameOf(LogType::Log));
-    if (const auto failure = writeFailure(AppConst::logPath(), name))
+    if (const auto failure = Files::writeFailure(AppConst::logPath(), name))
         throw Error("the log file {}/{} cannot be written: {}", AppConst::logPath(), name, failure.message());
 }
 

@@ -1,9 +1,6 @@
 #include "pack/packer.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -86,10 +83,8 @@ public:
 
 private:
     static void checkWritable(const fs::path& out) {
-        std::error_code failure;
-        fs::create_directories(out, failure);
-        if (!failure && access(out.c_str(), W_OK | X_OK) != 0) failure.assign(errno, std::generic_category());
-        if (failure) throw Error("the output folder {} cannot be written: {}", out.native(), failure.message());
+        if (const std::error_code failure = Files::writeFailure(out.native()))
+            throw Error("the output folder {} cannot be written: {}", out.native(), failure.message());
     }
 
     static void write(const fs::path& file, const std::string& bytes) {

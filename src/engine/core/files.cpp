@@ -7,6 +7,8 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -85,6 +87,19 @@ Appender::~Appender() {
 
 void Appender::write(std::string_view bytes) {
     writeAll(file_, bytes, path_);
+}
+
+std::error_code writeFailure(const std::string& folder, const std::string& file) {
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (failure) return failure;
+    std::string path = (std::filesystem::path(folder) / (file.empty() ? ".written-XXXXXX" : file)).native();
+    const int opened = file.empty() ? ::mkostemp(path.data(), O_CLOEXEC)
+                                    : ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (opened < 0) return {errno, std::generic_category()};
+    ::close(opened);
+    if (file.empty()) std::filesystem::remove(path, failure);
+    return failure;
 }
 
 void replaceAtomically(const std::string& path, std::string_view bytes) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace Engine::Files {
 
@@ -33,6 +34,10 @@ private:
     std::string path_;
     int file_;
 };
+
+/// Creates the folder and a file in it, as a writer will, and says what refused; nothing when both could be made. The
+/// file is the one named, which is kept, or a probe that goes again.
+std::error_code writeFailure(const std::string& folder, const std::string& file = {});
 
 /// Afterwards the file holds all the new bytes, or, if the process or the power fails first, all the old ones.
 void replaceAtomically(const std::string& path, std::string_view bytes);
