@@ -29,13 +29,14 @@ std::string refusal(const char* name, const json& member, std::string_view wante
 std::int32_t integerIn(const json& reply, const char* name) {
     const auto member = reply.find(name);
     if (member == reply.end()) return 0;
-    const double value = member->is_number() ? member->get<double>() : 0.5;
-    if (value != std::trunc(value) || value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::int32_t>::max()) {
-        Util::LogError(refusal(name, *member, "whole number of 32 bits"));
-        return 0;
+    if (member->is_number()) {
+        const double value = member->get<double>();
+        if (value == std::trunc(value) && value >= std::numeric_limits<std::int32_t>::min() &&
+            value <= std::numeric_limits<std::int32_t>::max())
+            return static_cast<std::int32_t>(value);
     }
-    return static_cast<std::int32_t>(value);
+    Util::LogError(refusal(name, *member, "whole number of 32 bits"));
+    return 0;
 }
 
 bool flagIn(const json& reply, const char* name) {
