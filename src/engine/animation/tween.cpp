@@ -27,11 +27,11 @@ struct Tween::Run {
     }
 
     static std::vector<std::shared_ptr<Run>>& all() {
-        static std::vector<std::shared_ptr<Run>> runs = [] {
-            World::every(Phase::Tweens, advanceAll);
-            World::atShutdown([] { all().clear(); });
-            return std::vector<std::shared_ptr<Run>>();
-        }();
+        static std::vector<std::shared_ptr<Run>> runs;
+        static bool joinedTheFrame = false;
+        static bool dropping = false;
+        World::join(Phase::Tweens, joinedTheFrame, advanceAll);
+        World::atShutdown(dropping, [] { runs.clear(); });
         return runs;
     }
 

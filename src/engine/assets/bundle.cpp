@@ -22,12 +22,11 @@ using OpenBundles = std::vector<std::shared_ptr<Bundle>>;
 
 /// The newest first.
 OpenBundles& openBundles() {
-    static OpenBundles bundles = [] {
-        World::atShutdown([] {
-            while (!openBundles().empty()) openBundles().front()->close(true);
-        });
-        return OpenBundles();
-    }();
+    static OpenBundles bundles;
+    static bool closing = false;
+    World::atShutdown(closing, [] {
+        while (!bundles.empty()) bundles.front()->close(true);
+    });
     return bundles;
 }
 

@@ -50,20 +50,24 @@ Device& device() {
     return instance;
 }
 
+/// The next game tries again.
 void close() {
+    device().tried = false;
     device().buffers.clear();
     device().pausing.cancel();
+    if (!device().context) return;
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(std::exchange(device().context, nullptr));
-    alcCloseDevice(device().handle);
+    alcCloseDevice(std::exchange(device().handle, nullptr));
 }
 
 bool open(ALCdevice* handle, const ALCint* attributes) {
     device().tried = true;
+    World::atShutdown(close);
     device().handle = handle;
     device().context = handle ? alcCreateContext(handle, attributes) : nullptr;
     if (!device().context) {
-        if (handle) alcCloseDevice(handle);
+        if (handle) alcCloseDevice(std::exchange(device().handle, nullptr));
         return false;
     }
     alcMakeContextCurrent(device().context);
@@ -76,7 +80,6 @@ bool open(ALCdevice* handle, const ALCint* attributes) {
     });
     World::every(Phase::Audio,
                  [] { std::erase_if(device().buffers, [](const auto& buffer) { return !buffer->clip; }); });
-    World::atShutdown(close);
     return true;
 }
 

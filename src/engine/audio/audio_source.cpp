@@ -51,14 +51,13 @@ void AudioSource::Describe(Fields<AudioSource>& fields) {
 }
 
 void AudioSource::OnCreate() {
-    static std::vector<Ref<AudioSource>> sources = [] {
-        World::every(Phase::Audio, [] {
-            std::erase(sources, nullptr);
-            for (const auto& source : sources)
-                if (source->isPlaying()) source->advance();
-        });
-        return std::vector<Ref<AudioSource>>();
-    }();
+    static std::vector<Ref<AudioSource>> sources;
+    static bool joinedTheFrame = false;
+    World::join(Phase::Audio, joinedTheFrame, [] {
+        std::erase(sources, nullptr);
+        for (const auto& source : sources)
+            if (source->isPlaying()) source->advance();
+    });
     sources.emplace_back(this);
 }
 

@@ -16,7 +16,7 @@ constexpr float kFastestScale = 100.0f;
 /// Sums of frame lengths fall a hair short of the step that they should reach.
 constexpr double kRoundingSlack = 1e-7;
 
-constinit struct {
+struct Clocks {
     double game = 0.0;
     double real = 0.0;
     float gameDelta = 0.0f;
@@ -25,7 +25,8 @@ constinit struct {
     std::int64_t frames = 0;
     std::int64_t steps = 0;
     bool inStep = false;
-} clocks;
+};
+constinit Clocks clocks;
 
 double timeOfStep(std::int64_t step) {
     return static_cast<double>(step) * kExactPhysicsStep;
@@ -81,6 +82,10 @@ bool beginPhysicsStep() {
     clocks.inStep = timeOfStep(clocks.steps + 1) <= clocks.game + kRoundingSlack;
     if (clocks.inStep) ++clocks.steps;
     return clocks.inStep;
+}
+
+void restart() {
+    clocks = Clocks{};
 }
 
 }  // namespace Engine::Time

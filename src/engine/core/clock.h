@@ -37,4 +37,7 @@ void standStill(double realSeconds);
 /// Enters the next physics step when one is due; otherwise returns to the frame's time and answers false.
 bool beginPhysicsStep();
 
+/// The clocks as the process started them, for the next game after `World::shutdown`.
+void restart();
+
 }  // namespace Engine::Time

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -23,8 +24,6 @@ using PreferencesFile::Values;
 class Store {
 public:
     Store() {
-        World::atShutdown([] { Log::guarded(Preferences::save); });
-        Application::pauseChanged().subscribe([](bool) { Log::guarded(Preferences::save); }).detach();
         if (!folder_.empty()) load();
     }
 
@@ -91,16 +90,27 @@ private:
     bool changed_ = false;  // stays set after a failed save, so that the next one tries again
     bool saveIsDue_ = false;
     bool damaged_ = false;  // and not yet kept aside, so that it must not be replaced
+    Subscription saveOnPause_ = Application::pauseChanged().subscribe([](bool) { Log::guarded(Preferences::save); });
 };
 
+/// Opened when first asked, from the persistent folder of that moment; saved and closed with the game.
 Store& store() {
-    static Store opened;
-    return opened;
+    static std::optional<Store> opened;
+    if (!opened) {
+        opened.emplace();
+        World::atShutdown([] {
+            Log::guarded(Preferences::save);
+            opened.reset();
+        });
+    }
+    return *opened;
 }
 
-// Apart from the store, since the command line sets them before the persistent folder is known.
+// Apart from the store, since the command line sets them before the persistent folder is known. They hold for one run.
 std::map<std::string, std::string>& overrides() {
     static std::map<std::string, std::string> texts;
+    static bool forgetting = false;
+    World::atShutdown(forgetting, [] { texts.clear(); });
     return texts;
 }
 

@@ -101,9 +101,9 @@ void openDisplay(Kind kind, const std::string& title) {
     reportedFacts() = display()->renderer.gpu().facts();
 
     static bool joinedFrame = false;
-    if (std::exchange(joinedFrame, true)) return;
+    if (joinedFrame) return;
     Input::setDevicePoll(pollEvents);
-    World::every(Phase::Draw, present);
+    World::join(Phase::Draw, joinedFrame, present);
     World::atShutdown(close);
 }
 

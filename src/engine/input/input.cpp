@@ -154,7 +154,10 @@ void advance() {
 }
 
 void joinFrame() {
-    if (!std::exchange(state().joinedFrame, true)) World::every(Phase::Input, advance);
+    // Whatever a game left waiting goes with it.
+    static bool forgetting = false;
+    World::atShutdown(forgetting, [] { state() = State{}; });
+    World::join(Phase::Input, state().joinedFrame, advance);
 }
 
 }  // namespace

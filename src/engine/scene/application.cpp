@@ -180,6 +180,15 @@ void setPaused(bool paused) {
             if (component->isActive()) Log::guarded([=] { component->OnApplicationPause(paused); });
 }
 
+void reset() {
+    state().wishes = {};
+    state().paused = false;
+    state().quitting = false;
+    state().status = 0;
+    terminationSignalled = 0;
+    terminationInterrupt.store(nullptr);
+}
+
 bool isPaused() {
     return state().paused;
 }

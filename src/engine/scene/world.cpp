@@ -1,5 +1,7 @@
 #include "engine/scene/world.h"
 
+#include <utility>
+
 #include "engine/core/clock.h"
 #include "engine/scene/application.h"
 #include "engine/scene/world_state.h"
@@ -19,6 +21,11 @@ void runFrame(double realSeconds) {
 void every(Phase phase, std::function<void()> work) {
     WorldState::get().every(phase, std::move(work));
 }
+void join(Phase phase, bool& joined, std::function<void()> work) {
+    if (std::exchange(joined, true)) return;
+    every(phase, std::move(work));
+    atShutdown([&joined] { joined = false; });
+}
 void post(std::function<void()> work) {
     WorldState::get().post(std::move(work));
 }
@@ -31,9 +38,18 @@ std::vector<SceneObject*> roots() {
 
 void shutdown() {
     WorldState::get().shutdown();
+    Time::restart();
+    Application::reset();
 }
 void atShutdown(std::function<void()> work) {
     WorldState::get().atShutdown(std::move(work));
+}
+void atShutdown(bool& due, std::function<void()> work) {
+    if (std::exchange(due, true)) return;
+    atShutdown([&due, work = std::move(work)] {
+        due = false;
+        work();
+    });
 }
 
 }  // namespace Engine::World

@@ -34,15 +34,23 @@ void runFrame(double realSeconds);
 /// Adds work to every frame from now on; a room does so once, when it is first needed. What it throws is logged.
 void every(Phase phase, std::function<void()> work);
 
+/// Adds work to every frame unless `joined` says that it is there already, and sets it; `shutdown` takes the work away
+/// and clears the flag. For a room that joins the frame when it is first needed.
+void join(Phase phase, bool& joined, std::function<void()> work);
+
 /// Runs once, in the next `Phase::Messages`. Any thread may call it.
 void post(std::function<void()> work);
 
 /// The objects without a parent, in the order they became so.
 std::vector<SceneObject*> roots();
 
-/// Destroys every object, then runs what `atShutdown` was given, last first.
+/// Destroys every object, then runs what `atShutdown` was given, last first. The frame is then as the process began
+/// it: it holds no work, and the clocks and the application's run start again, so that a room that keeps work in the
+/// frame or state of its own joins again when it is next needed.
 void shutdown();
 void atShutdown(std::function<void()> work);
+/// The same, unless `due` says that it will run already; it says so until then. For work that each game needs once.
+void atShutdown(bool& due, std::function<void()> work);
 
 }  // namespace World
 }  // namespace Engine

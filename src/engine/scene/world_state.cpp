@@ -57,6 +57,7 @@ void WorldState::shutdown() {
         shutdownWork_.pop_back();
         Log::guarded(work);
     }
+    for (auto& work : phases_) work.clear();
     Work dropped;
     const std::scoped_lock lock(postedLock_);
     dropped.swap(posted_);

@@ -42,8 +42,8 @@ void BehaviorTree::stop() {
 }
 
 void BehaviorTree::OnCreate() {
-    static std::once_flag joinedTheFrame;
-    std::call_once(joinedTheFrame, [] { World::every(Phase::Trees, tickAll); });
+    static bool joinedTheFrame = false;
+    World::join(Phase::Trees, joinedTheFrame, tickAll);
     allTrees().emplace_back(this);
 }
 

@@ -171,7 +171,9 @@ const std::vector<Batch>& Canvas::batches() {
 }
 
 void Canvas::OnEnable() {
-    if (!std::exchange(canvases().joinedFrame, true)) World::every(Phase::Layout, updateAll);
+    static bool forgetting = false;
+    World::atShutdown(forgetting, [] { canvases() = Canvases{}; });
+    World::join(Phase::Layout, canvases().joinedFrame, updateAll);
     EventSystem::start();
     RectTransform::of(sceneObject());
     markCanvasesChanged();

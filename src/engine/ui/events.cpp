@@ -216,7 +216,9 @@ void EventSystem::select(SceneObject* object) {
 }
 
 void EventSystem::start() {
-    if (!std::exchange(dispatcher().started, true)) World::every(Phase::Messages, dispatch);
+    static bool forgetting = false;
+    World::atShutdown(forgetting, [] { dispatcher() = Dispatcher{}; });
+    World::join(Phase::Messages, dispatcher().started, dispatch);
 }
 
 }  // namespace Engine

@@ -32,7 +32,11 @@ void setUpOnce() {
     gCalculateCombinedRestitutionCallback = [](const btCollisionObject* a, const btCollisionObject* b) {
         return std::max(a->getRestitution(), b->getRestitution());
     };
-    World::every(Phase::Physics, [] {
+}
+
+void joinTheFrame() {
+    static bool joined = false;
+    World::join(Phase::Physics, joined, [] {
         if (const auto simulation = Simulation::current()) simulation->step();
     });
 }
@@ -62,6 +66,7 @@ std::shared_ptr<Simulation> Simulation::current() {
 std::shared_ptr<Simulation> Simulation::obtain() {
     static std::once_flag setUp;
     std::call_once(setUp, setUpOnce);
+    joinTheFrame();
 
     auto simulation = current();
     if (!simulation) live() = simulation = std::make_shared<Simulation>();
