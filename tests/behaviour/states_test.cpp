@@ -508,6 +508,7 @@ TEST_F(States, HaveNowhereToGo) {
 
     EXPECT_TRUE(succeeds(the<RunPath>()));
     giveBall(hero);
+    the<ElasticDribbleAlongPath>().SetPath({});  // the shared state keeps the path of its last switch
     start(the<ElasticDribbleAlongPath>());
     EXPECT_TRUE(hero.IsTaskFailed());
 }

@@ -88,8 +88,9 @@ TEST(Pitch, NamesWhatItNoLongerHas) {
 }
 
 TEST(Parameters, BecomeSquaresAndCosines) {
+    const float walkVelocity = SoccerParam::walkVelocity;
     auto& parameter = SceneObject::create("Parameters").addComponent<SoccerParameter>();
-    EXPECT_EQ(SoccerParam::walkVelocity, 0) << "without an asset";
+    EXPECT_EQ(SoccerParam::walkVelocity, walkVelocity) << "without an asset";
 
     parameter.soccerAsset = makeAsset<SoccerParameterData>();
     parameter.soccerAsset->NumSupportSpotsZ = 4;

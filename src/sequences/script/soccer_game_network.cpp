@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/scene/world.h"
 #include "match/entities/required.h"
 #include "match/pitch/soccer_pitch.h"
 #include "match/teams/soccer_team.h"
@@ -36,9 +37,28 @@ const SoccerGamePlayer& memberOf(const std::shared_ptr<const SoccerTeamResult>& 
     return elementAt(required(team, "the match script").Memebers, playerIndex, "Player number");
 }
 
+/// The script and the place reached as the program starts with them, for the next game in the process.
+void forgetTheMatch() {
+    IsHomeField = false;
+    Mine = Opponent = nullptr;
+    Rounds.clear();
+    Seed = 0;
+    MatchDuration = 0;
+    MyFieldPlayerShirt = MyGoalKeeperShirt = OppFieldPlayerShirt = OppGoalKeeperShirt = MainPlayerId = std::nullopt;
+    CurrentPlayerIndex = 0;
+    FieldAreaDef.clear();
+    FormationDef.clear();
+    RoundIndex = KeymovementIndex = 0;
+    Playing = Finished = false;
+    PreviousRound = CurrentRound = nullptr;
+    AttackTeam = DefendTeam = nullptr;
+}
+
 }  // namespace
 
 void replaceMatch(SoccerTeamResult mine, SoccerTeamResult opponent, std::vector<SoccerGameAttackRound> rounds) {
+    static bool forgetting = false;
+    World::atShutdown(forgetting, forgetTheMatch);
     Mine = std::make_shared<const SoccerTeamResult>(std::move(mine));
     Opponent = std::make_shared<const SoccerTeamResult>(std::move(opponent));
     Rounds = std::move(rounds);

@@ -8,6 +8,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "engine/trees/behavior_tree.h"
 #include "framework/scripting/lua_calls.h"
 #include "match/ball/soccer_ball.h"
@@ -168,8 +169,10 @@ bool SoccerTrain::successed(std::int32_t counter) const {
 
 void SoccerTrain::GetAttributeConf() {
     const LuaTable table = Util::fetchTable("SoccerTrainingPart", "GetAttrConf");
-    if (TrainingAttributeDef.empty())
-        TrainingAttributeDef = readPart(table, "TrainingAttribute", &Conf_TrainingAttribute::ArrayFromLua);
+    if (!TrainingAttributeDef.empty()) return;
+    TrainingAttributeDef = readPart(table, "TrainingAttribute", &Conf_TrainingAttribute::ArrayFromLua);
+    static bool forgetting = false;
+    World::atShutdown(forgetting, [] { TrainingAttributeDef.clear(); });
 }
 
 std::int32_t SoccerTrain::getIndexByTrainId(std::int32_t trainId) {
