@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 
 #include <gmock/gmock.h>
 
@@ -72,6 +73,45 @@ TEST(Packer, SplitsScriptsAndRemovesOnlyItsOwnLeftovers) {
     EXPECT_TRUE(Files::isFile(packageFolder() + "/mine.txt"));
 }
 
+/// Every file below `folder`, by its path from there, with its bytes.
+std::map<std::string, std::string> filesIn(const TempFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+        if (entry.is_regular_file())
+            files.emplace(entry.path().lexically_relative(folder.path()).generic_string(), Files::read(entry.path()));
+    return files;
+}
+
+TEST(Packer, WritesOnlyIntoAnEmptyFolderOrAnEarlierPackage) {
+    const struct {
+        std::vector<std::pair<const char*, const char*>> files;  // in the output folder
+        const char* content;                                     // the content folder in it, if any
+        const char* fault;
+    } cases[] = {
+        {{{"settings.json", R"({"UpdateMode": true})"}, {"notes.md", "mine"}},
+         nullptr,
+         " is neither empty nor an earlier package, whose files.txt lists StreamingAssets"},
+        {{{"files.txt", "notes.md|1|4|1\n"}, {"notes.md", "mine"}},
+         nullptr,
+         " is neither empty nor an earlier package, whose files.txt lists StreamingAssets"},
+        {{{"settings.json", R"({"UpdateMode": true})"}, {"game/VersionCode.txt", "1"}, {"game/settings.json", "{}"}},
+         "game",
+         " holds the content folder "},
+    };
+    for (const auto& [files, inside, fault] : cases) {
+        const TempFolder out;
+        for (const auto& [path, bytes] : files) out.write(path, bytes);
+        ContentFolder elsewhere;
+        elsewhere.write("settings.json", "{}");
+        const std::string content = inside ? out / inside : elsewhere.path();
+        const auto before = filesIn(out);
+
+        EXPECT_EQ(errorOf([&] { Tarvik::Pack::pack(content, out.path()); }),
+                  "the output folder " + out.path() + fault + (inside ? content : ""));
+        EXPECT_EQ(filesIn(out), before);
+    }
+}
+
 TEST(Packer, GivesTheSameBytesInAnotherTimeZone) {
     ContentFolder content;
     content.write("assets/a.txt", "text");
@@ -111,8 +151,9 @@ TEST(Packer, NamesTheFaultAndWritesNothing) {
     for (const auto& [files, fault] : cases) {
         ContentFolder content;
         for (const auto& [path, bytes] : files) content.write(path, bytes);
-        EXPECT_THAT(errorOf([&] { content.pack(); }), HasSubstr(fault));
-        EXPECT_TRUE(std::filesystem::is_empty(packageFolder()));
+        const TempFolder out;
+        EXPECT_THAT(errorOf([&] { content.pack(out.path()); }), HasSubstr(fault));
+        EXPECT_TRUE(std::filesystem::is_empty(out.path()));
     }
 }
 
