@@ -1,10 +1,13 @@
 #include <filesystem>
 #include <map>
 
+#include <fmt/core.h>
+
 #include <gmock/gmock.h>
 
 #include "engine/assets/bundle.h"
 #include "engine/assets/bundle_manifest.h"
+#include "engine/assets/zip.h"
 #include "engine/core/files.h"
 #include "engine/core/md5.h"
 #include "engine/core/text.h"
@@ -124,13 +127,21 @@ TEST(Packer, GivesTheSameBytesInAnotherTimeZone) {
 }
 
 TEST(Packer, NamesTheFaultAndWritesNothing) {
+    const std::string tooLarge(ZipArchive::kLargestEntryBytes + 1, ' ');
+    std::string tooManyConstants = "return {0";
+    for (int number = 1; number <= 1 << 18; ++number) tooManyConstants += fmt::format(",{}", number);
+    tooManyConstants += "}";
     constexpr const char* kSceneReferences = R"({"objects": [{"name": "A", "children": [{"name": "B",
         "template": "assets/t.prefab", "components": {"Marker": {"look": [{}, {"shader": "assets/x.shader"}]}}}]}]})";
     const struct {
         std::vector<std::pair<const char*, const char*>> files;
         const char* fault;
     } cases[] = {
-        {{{"lua/Logic/Game.lua", "local a = 1\nif then"}}, "lua/Logic/Game.lua:2:"},
+        {{{"lua/Logic/Game.lua", "local a = 1\nif then"}}, "lua/Logic/Game.lua:2: unexpected symbol near 'then'"},
+        {{{"lua/Match/Big.lua", tooManyConstants.c_str()}}, "lua/Match/Big.lua: constant table overflow"},
+        {{{"lua/Match/Big.lua", tooLarge.c_str()}},
+         "lua/Match/Big.lua: 67108865 bytes, but a file in a bundle may hold at most 67108864 (64 MiB)"},
+        {{{"assets/big.txt", tooLarge.c_str()}}, "assets/big.txt: 67108865 bytes"},
         {{{"lua/a/Game.lua", ""}, {"lua/b/game.lua", ""}}, "lua/a/Game.lua and lua/b/game.lua"},
         {{{"assets/a.prefab", "{"}}, "assets/a.prefab:1:2: syntax error"},
         {{{"settings.json", "{\n\"a\": 1 \"b\": 2}"}}, "settings.json:2:10: syntax error"},
