@@ -78,12 +78,8 @@ TEST(LineUp, NamesWhatIsOutOfRange) {
         EXPECT_THAT(log.errors, ElementsAre(HasSubstr(message)));
     }
 
-    // A later round's squad is met by the substitution, also when it makes none.
-    for (const IntList& squad : {IntList{0, 1, 2, 3, 99}, IntList{0, 1, 2, 3, 4, 99}})
-        EXPECT_THAT(errorOf([&] { inSecondRound(squad, {0, 1, 2, 3, 4}); }),
-                    HasSubstr("Team Mine: Templates[2].AttackTeamData.Squad names player 99, but its Members are "
-                              "players 0 to 6"));
-    EXPECT_THAT(errorOf([] { SoccerPitch::live().opponentTeam().GetPlayer(7); }),
+    useMatchScript({roundOf(true, {groupOf({1}, 1)})});
+    EXPECT_THAT(errorOf([] { loadPitch().opponentTeam().GetPlayer(7); }),
                 HasSubstr("Team Opponent has no player 7: its Members are players 0 to 6"));
 }
 
@@ -208,6 +204,42 @@ TEST(Substitutions, AReserveKeeperKeepsGoalOnlyOnceHeIsOn) {
     EXPECT_EQ(pitch.mineTeam().goalKeeper()->playerNumber(), 0);
     pitch.MoveNextKeymovementGroup();
     EXPECT_EQ(pitch.mineTeam().goalKeeper()->playerNumber(), 6);
+}
+
+TEST(Substitutions, NameAPlayerOfALaterSquadOnlyWhenTheirSwapTakesHim) {
+    const struct {
+        std::vector<IntList> laterSquads;  // the user's, after the first round's 0 to 4
+        const char* fault;                 // none when the rounds play on
+        IntList bench;
+    } cases[] = {
+        {{{0, 1, 2, 3, 4, 99}}, nullptr, {5, 6}},
+        {{{0, 1, 2, 3, 5, 99}}, nullptr, {6, 4}},
+        {{{0, 1, 2, 3, 4, 99}, {0, 1, 2, 3, 5, 99}}, nullptr, {6, 4}},
+        {{{0, 1, 2, 3, 99}},
+         "Team Mine: Templates[2].AttackTeamData.Squad names player 99, but its Members are players 0 to 6"},
+        {{{0, 1, 2, 3, 4, 99}, {0, 1, 2, 3, 4, 5}}, "Templates[2].AttackTeamData.Squad names player 99"},
+        {{{0, 1, 2, 3, 4}, {0, 1, 2, 3, -1}}, "Templates[3].AttackTeamData.Squad names player -1"},
+    };
+    for (const auto& [laterSquads, fault, bench] : cases) {
+        SCOPED_TRACE(testing::PrintToString(laterSquads));
+        std::vector rounds = {roundOf(true, {groupOf({1}, 1)})};
+        for (const IntList& squad : laterSquads) {
+            SoccerGameAttackRound later = rounds.front();
+            later.AttackTeamData.Squad = squad;
+            rounds.push_back(std::move(later));
+        }
+        useMatchScript(rounds);
+        SoccerPitch& pitch = pitchInPlay({.startTree = kEndlessTree});
+        const std::string error = errorOf([&] {
+            for (std::size_t round = 1; round < rounds.size(); ++round) pitch.MoveNextKeymovementGroup();
+        });
+        if (fault) {
+            EXPECT_THAT(error, HasSubstr(fault));
+        } else {
+            EXPECT_EQ(error, "");
+            EXPECT_EQ(numbersOf(pitch.mineTeam().bench()), bench);
+        }
+    }
 }
 
 TEST(Substitutions, CanBeWalked) {

@@ -1,9 +1,13 @@
 #include <filesystem>
+#include <map>
+
+#include <fmt/core.h>
 
 #include <gmock/gmock.h>
 
 #include "engine/assets/bundle.h"
 #include "engine/assets/bundle_manifest.h"
+#include "engine/assets/zip.h"
 #include "engine/core/files.h"
 #include "engine/core/md5.h"
 #include "engine/core/text.h"
@@ -72,6 +76,45 @@ TEST(Packer, SplitsScriptsAndRemovesOnlyItsOwnLeftovers) {
     EXPECT_TRUE(Files::isFile(packageFolder() + "/mine.txt"));
 }
 
+/// Every file below `folder`, by its path from there, with its bytes.
+std::map<std::string, std::string> filesIn(const TempFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+        if (entry.is_regular_file())
+            files.emplace(entry.path().lexically_relative(folder.path()).generic_string(), Files::read(entry.path()));
+    return files;
+}
+
+TEST(Packer, WritesOnlyIntoAnEmptyFolderOrAnEarlierPackage) {
+    const struct {
+        std::vector<std::pair<const char*, const char*>> files;  // in the output folder
+        const char* content;                                     // the content folder in it, if any
+        const char* fault;
+    } cases[] = {
+        {{{"settings.json", R"({"UpdateMode": true})"}, {"notes.md", "mine"}},
+         nullptr,
+         " is neither empty nor an earlier package, whose files.txt lists StreamingAssets"},
+        {{{"files.txt", "notes.md|1|4|1\n"}, {"notes.md", "mine"}},
+         nullptr,
+         " is neither empty nor an earlier package, whose files.txt lists StreamingAssets"},
+        {{{"settings.json", R"({"UpdateMode": true})"}, {"game/VersionCode.txt", "1"}, {"game/settings.json", "{}"}},
+         "game",
+         " holds the content folder "},
+    };
+    for (const auto& [files, inside, fault] : cases) {
+        const TempFolder out;
+        for (const auto& [path, bytes] : files) out.write(path, bytes);
+        ContentFolder elsewhere;
+        elsewhere.write("settings.json", "{}");
+        const std::string content = inside ? out / inside : elsewhere.path();
+        const auto before = filesIn(out);
+
+        EXPECT_EQ(errorOf([&] { Tarvik::Pack::pack(content, out.path()); }),
+                  "the output folder " + out.path() + fault + (inside ? content : ""));
+        EXPECT_EQ(filesIn(out), before);
+    }
+}
+
 TEST(Packer, GivesTheSameBytesInAnotherTimeZone) {
     ContentFolder content;
     content.write("assets/a.txt", "text");
@@ -84,13 +127,21 @@ TEST(Packer, GivesTheSameBytesInAnotherTimeZone) {
 }
 
 TEST(Packer, NamesTheFaultAndWritesNothing) {
+    const std::string tooLarge(ZipArchive::kLargestEntryBytes + 1, ' ');
+    std::string tooManyConstants = "return {0";
+    for (int number = 1; number <= 1 << 18; ++number) tooManyConstants += fmt::format(",{}", number);
+    tooManyConstants += "}";
     constexpr const char* kSceneReferences = R"({"objects": [{"name": "A", "children": [{"name": "B",
         "template": "assets/t.prefab", "components": {"Marker": {"look": [{}, {"shader": "assets/x.shader"}]}}}]}]})";
     const struct {
         std::vector<std::pair<const char*, const char*>> files;
         const char* fault;
     } cases[] = {
-        {{{"lua/Logic/Game.lua", "local a = 1\nif then"}}, "lua/Logic/Game.lua:2:"},
+        {{{"lua/Logic/Game.lua", "local a = 1\nif then"}}, "lua/Logic/Game.lua:2: unexpected symbol near 'then'"},
+        {{{"lua/Match/Big.lua", tooManyConstants.c_str()}}, "lua/Match/Big.lua: constant table overflow"},
+        {{{"lua/Match/Big.lua", tooLarge.c_str()}},
+         "lua/Match/Big.lua: 67108865 bytes, but a file in a bundle may hold at most 67108864 (64 MiB)"},
+        {{{"assets/big.txt", tooLarge.c_str()}}, "assets/big.txt: 67108865 bytes"},
         {{{"lua/a/Game.lua", ""}, {"lua/b/game.lua", ""}}, "lua/a/Game.lua and lua/b/game.lua"},
         {{{"assets/a.prefab", "{"}}, "assets/a.prefab:1:2: syntax error"},
         {{{"settings.json", "{\n\"a\": 1 \"b\": 2}"}}, "settings.json:2:10: syntax error"},
@@ -111,8 +162,9 @@ TEST(Packer, NamesTheFaultAndWritesNothing) {
     for (const auto& [files, fault] : cases) {
         ContentFolder content;
         for (const auto& [path, bytes] : files) content.write(path, bytes);
-        EXPECT_THAT(errorOf([&] { content.pack(); }), HasSubstr(fault));
-        EXPECT_TRUE(std::filesystem::is_empty(packageFolder()));
+        const TempFolder out;
+        EXPECT_THAT(errorOf([&] { content.pack(out.path()); }), HasSubstr(fault));
+        EXPECT_TRUE(std::filesystem::is_empty(out.path()));
     }
 }
 

@@ -52,6 +52,7 @@ TEST(CommandLine, ThePackerEndsByTheSameRule) {
     const TempFolder out;
     const std::string file = out.write("file", "");
     const std::string content = sourcePath("sample");
+    out.write("game/VersionCode.txt", "1");
     const struct {
         Arguments arguments;
         int status;
@@ -65,6 +66,16 @@ TEST(CommandLine, ThePackerEndsByTheSameRule) {
         {{content, file + "/package"},
          1,
          "pemarin-pack: the output folder " + file + "/package cannot be written: Not a directory\n"},
+        {{content, out.path()},
+         1,
+         "pemarin-pack: the output folder " + out.path() +
+             " is neither empty nor an earlier package, whose files.txt lists StreamingAssets\n"},
+        {{out / "game", out.path()},
+         1,
+         "pemarin-pack: the output folder " + out.path() + " holds the content folder " + out / "game" + "\n"},
+        // The second time into an earlier package, as after each change.
+        {{content, out / "package"}, 0, ""},
+        {{content, out / "package"}, 0, ""},
     };
     for (const auto& [arguments, status, complaint] : cases) {
         const Outcome run = Process(buildPath("pemarin-pack"), arguments).wait();

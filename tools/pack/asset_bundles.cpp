@@ -85,6 +85,7 @@ std::vector<Reference> referencesOf(const std::string& path, const std::string& 
 void checkBuiltIn(const FileSet& builtIn, Faults& faults) {
     std::map<std::string, std::string> scenes;
     for (const auto& [path, bytes] : builtIn) {
+        checkBundledSize(path, bytes.size(), faults);
         for (const auto& [reference, place] : referencesOf(path, bytes, faults))
             if (!builtIn.contains(reference))
                 faults.add("{}", place.describe(fmt::format("refers to {}, which is not built in", reference)));
@@ -114,7 +115,10 @@ BundlePlans planAssetBundles(const FileSet& assets, const FileSet& builtIn, Faul
     checkBuiltIn(builtIn, faults);
 
     BundlePlans plans;
-    for (const auto& file : assets) plans[bundleNameOf(file.first)].files.insert(file);
+    for (const auto& file : assets) {
+        checkBundledSize(file.first, file.second.size(), faults);
+        plans[bundleNameOf(file.first)].files.insert(file);
+    }
 
     std::map<std::string, std::vector<std::string>> graph;
     for (auto& [name, plan] : plans) {

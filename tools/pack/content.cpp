@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <utf8.h>
 
+#include "engine/assets/zip.h"
 #include "engine/core/error.h"
 #include "engine/core/files.h"
 
@@ -22,6 +23,13 @@ bool fitsFileList(const std::string& path) {
 
 void Faults::throwIfAny() const {
     if (!lines_.empty()) throw Error("{}", fmt::join(lines_, "\n"));
+}
+
+bool checkBundledSize(const std::string& path, std::size_t size, Faults& faults) {
+    if (size <= ZipArchive::kLargestEntryBytes) return true;
+    faults.add("{}: {} bytes, but a file in a bundle may hold at most {} ({} MiB)", path, size,
+               ZipArchive::kLargestEntryBytes, ZipArchive::kLargestEntryBytes >> 20);
+    return false;
 }
 
 FileSet readFolder(const fs::path& root, std::string_view folder, Faults& faults) {

@@ -31,6 +31,10 @@ private:
     std::vector<std::string> lines_;
 };
 
+/// Names a file as a fault when it is larger than a bundle may hold of one file, which the program reads whole;
+/// true when it fits.
+bool checkBundledSize(const std::string& path, std::size_t size, Faults& faults);
+
 /// Every file below `root / folder` that is not hidden, by its path from `root`. A missing folder is an empty one.
 FileSet readFolder(const std::filesystem::path& root, std::string_view folder, Faults& faults);
 

@@ -52,6 +52,16 @@ std::string manifestBytes(const BundlePlans& plans) {
                        {{std::string(BundleManifest::kAssetName) + BundleManifest::kExtension, text}});
 }
 
+/// Every package lists its manifest bundle, which a folder of somebody's own files is unlikely to.
+bool isEarlierPackage(const fs::path& out) {
+    const fs::path list = out / AppConst::FilesName;
+    if (!Files::isFile(list)) return false;
+    const auto namesManifest = [](std::string_view line) {
+        return line.substr(0, line.find('|')) == AppConst::AssetDir;
+    };
+    return std::ranges::any_of(split(Files::read(list), '\n'), namesManifest);
+}
+
 /// The files of a package, gathered before any is written.
 class Package {
 public:
@@ -97,7 +107,7 @@ private:
 
     /// What an earlier run has put into the folder.
     static std::vector<std::string> earlierFiles(const fs::path& out) {
-        if (!Files::isFile(out / AppConst::FilesName)) return {};
+        if (!isEarlierPackage(out)) return {};
 
         std::vector<std::string> paths = {kBuiltInBundle, kSettingsFile};
         const std::string list = Files::read(out / AppConst::FilesName);
@@ -126,11 +136,24 @@ void addSettings(Package& package, const fs::path& content, Faults& faults) {
     package.add(kSettingsFile, std::move(bytes));
 }
 
+bool liesWithin(const fs::path& inner, const fs::path& outer) {
+    const fs::path relative = inner.lexically_relative(outer);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+/// Packing removes what an earlier package held, so it writes only where nothing else can be lost.
 void checkFolders(const fs::path& content, const fs::path& out) {
     if (!fs::exists(content)) throw Error("the content folder {} does not exist", content.native());
     if (!fs::is_directory(content)) throw Error("the content folder {} is no folder", content.native());
-    const fs::path within = fs::weakly_canonical(fs::absolute(out)).lexically_relative(fs::canonical(content));
-    if (*within.begin() != "..") throw Error("the package {} cannot lie in its content folder", out.native());
+    const fs::path contentFolder = fs::canonical(content);
+    const fs::path outFolder = fs::weakly_canonical(fs::absolute(out));
+    if (liesWithin(outFolder, contentFolder))
+        throw Error("the package {} cannot lie in its content folder", out.native());
+    if (liesWithin(contentFolder, outFolder))
+        throw Error("the output folder {} holds the content folder {}", out.native(), content.native());
+    if (fs::is_directory(out) && !fs::is_empty(out) && !isEarlierPackage(out))
+        throw Error("the output folder {} is neither empty nor an earlier package, whose {} lists {}", out.native(),
+                    AppConst::FilesName, AppConst::AssetDir);
 }
 
 }  // namespace

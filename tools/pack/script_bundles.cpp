@@ -23,10 +23,15 @@ void checkScripts(const FileSet& scripts, Faults& faults) {
         if (const auto [first, isNew] = pathsByName.emplace(lowerCased(afterLast(path, '/')), path); !isNew)
             faults.add("{} and {}: two scripts with one file name", first->second, path);
 
-        // Lua shortens a long chunk name, so the path is added here; with an empty name, the message is ":line: text".
         const std::string_view source = withoutByteOrderMark(bytes);
-        if (luaL_loadbuffer(lua.get(), source.data(), source.size(), "=") != 0)
-            faults.add("{}{}", path, lua_tostring(lua.get(), -1));
+        if (!checkBundledSize(path, source.size(), faults)) continue;
+
+        // Lua shortens a long chunk name, so the path is added here. With an empty name, a message with a line reads
+        // ":line: text"; one without, such as a full constant table, is the text alone.
+        if (luaL_loadbuffer(lua.get(), source.data(), source.size(), "=") != 0) {
+            const std::string_view message = lua_tostring(lua.get(), -1);
+            faults.add("{}{}{}", path, message.starts_with(':') ? "" : ": ", message);
+        }
         lua_settop(lua.get(), 0);
     }
 }

@@ -119,7 +119,7 @@ std::int32_t SoccerTeam::seenFromMySide(std::int32_t regionId) const {
 void SoccerTeam::createPlayers() {
     const IntList& squad = squadOf(*this, nullptr);
     const Conf_Formation& formation = formationOf(*this, teamResult_->FormationId);
-    checkSquad(nullptr);
+    checkFirstSquad();
 
     for (const SoccerGamePlayer& member : teamResult_->Memebers) {
         const bool inSquad = contains(squad, memeberCount());
@@ -141,8 +141,8 @@ std::string SoccerTeam::squadKey(const SoccerGameAttackRound* round) const {
     return SoccerGameNetwork::SquadKey(IsMine(), round);
 }
 
-void SoccerTeam::checkSquad(const SoccerGameAttackRound* round) const {
-    for (const std::int32_t playerNo : squadOf(*this, round)) checkNamed(playerNo, [&] { return squadKey(round); });
+void SoccerTeam::checkFirstSquad() const {
+    for (const std::int32_t playerNo : squadOf(*this, nullptr)) checkNamed(playerNo, [&] { return squadKey(nullptr); });
 }
 
 void SoccerTeam::checkNamed(std::int32_t playerNo, const std::function<std::string()>& key) const {
@@ -283,15 +283,19 @@ void SoccerTeam::bringOn(PlayerBase& player) {
 
 bool SoccerTeam::CheckSubstitude() {
     if (SoccerGameNetwork::RoundIndex == 0) return true;
-    const IntList& before = squadOf(*this, SoccerGameNetwork::PreviousRound);
-    const IntList& now = squadOf(*this, SoccerGameNetwork::CurrentRound);
-    checkSquad(SoccerGameNetwork::CurrentRound);
+    const SoccerGameAttackRound* previous = SoccerGameNetwork::PreviousRound;
+    const SoccerGameAttackRound* current = SoccerGameNetwork::CurrentRound;
+    const IntList& before = squadOf(*this, previous);
+    const IntList& now = squadOf(*this, current);
 
     substitudee_ = nullptr;
     const auto outgoing = firstMissing(before, now);
     const auto incoming = firstMissing(now, before);
     if (!outgoing || !incoming) return true;
 
+    // A later squad is read for this swap alone, so its two players are all that need to be among the Members.
+    checkNamed(*outgoing, [&] { return squadKey(previous); });
+    checkNamed(*incoming, [&] { return squadKey(current); });
     PlayerBase& goingOff = GetPlayer(*outgoing);
     PlayerBase& comingOn = GetPlayer(*incoming);
     substitudee_ = &goingOff;
