@@ -9,6 +9,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <utf8.h>
 
 #include "engine/core/files.h"
 #include "engine/graphics/bitmap.h"
@@ -73,14 +74,17 @@ TEST(CommandLine, ThePackerEndsByTheSameRule) {
     }
 }
 
-TEST(CommandLine, AFaultySettingsFileIsNamed) {
+TEST(CommandLine, AFaultySettingsFileIsNamedInUtf8) {
     SmallGame game;
-    for (const char* settings : {R"({"Turbo": true})", R"({"AutoLogin": 3})", R"({"AutoLogin": tr)", "[]"}) {
+    for (const char* settings :
+         {R"({"Turbo": true})", R"({"AutoLogin": 3})", R"({"AutoLogin": tr)", "[]", "{\"AutoLogin\": \"t\xFF\"}"}) {
         Engine::Files::write(game.package() + "/settings.json", settings);
         const Outcome run = game.run();
         EXPECT_EQ(run.status, 1) << run;
         EXPECT_THAT(run.err, HasSubstr("settings.json"));
+        EXPECT_TRUE(utf8::is_valid(run.err.begin(), run.err.end())) << run;
     }
+    EXPECT_THAT(game.run().err, HasSubstr("last read: '\"t\\xFF'"));
 }
 
 TEST(CommandLine, OptionsGoBeforeTheSettingsFileAndPreferencesLastOneRun) {
