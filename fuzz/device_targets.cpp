@@ -38,9 +38,9 @@ bool isUtf8(std::string_view text) {
 /// What is read must be written so that it reads the same, and entirely; what is said of the rest is UTF-8.
 void readPreferences(std::string_view text) {
     const PreferencesFile::Contents contents = PreferencesFile::read(std::string(text));
-    require(std::ranges::all_of(contents.refused, isUtf8));
+    require(std::ranges::all_of(contents.refused, isUtf8) && isUtf8(contents.fault.value_or("")));
     const PreferencesFile::Contents again = PreferencesFile::read(PreferencesFile::write(contents.values));
-    require(again.values == contents.values && again.refused.empty());
+    require(again.values == contents.values && again.refused.empty() && !again.fault);
 }
 
 /// One seed for each setting, with a value of each kind, since a file is refused at its first bad member.

@@ -87,6 +87,22 @@ TEST(CommandLine, AFaultySettingsFileIsNamedInUtf8) {
     EXPECT_THAT(game.run().err, HasSubstr("last read: '\"t\\xFF'"));
 }
 
+TEST(CommandLine, OfADamagedPreferencesFileTheEntriesBeforeTheFaultStayAndTheReportIsUtf8) {
+    SmallGame game;
+    game.data.write("preferences.json", "[[\"team\",\"red\"],\n[\"level\",3],\xFF");
+    game.script(R"(function OnReady()
+        print(Util.GetStringPrefs("team", "none"), Util.GetIntPrefs("level", 0))
+        Util.QuitGame()
+    end)");
+
+    const Outcome run = game.run();
+    EXPECT_EQ(run.out, "red\t3\n") << run;
+    EXPECT_THAT(run.err, HasSubstr("keeps only the entries before a fault"));
+    EXPECT_THAT(run.err, HasSubstr("\\xFF'"));
+    EXPECT_TRUE(utf8::is_valid(run.err.begin(), run.err.end())) << run;
+    EXPECT_EQ(game.run().out, "red\t3\n");
+}
+
 TEST(CommandLine, OptionsGoBeforeTheSettingsFileAndPreferencesLastOneRun) {
     SmallGame game;
     game.write("settings.json", R"({"XORKey": "file", "UpdateThreadNum": 4, "AppVersion": "2.5"})");
