@@ -1,4 +1,8 @@
 // What the device holds and hands up: the stored preferences, the package's settings and the native layer's texts.
+#include <algorithm>
+
+#include <utf8.h>
+
 #include "app/deployment.h"
 #include "engine/core/files.h"
 #include "engine/core/text.h"
@@ -27,11 +31,16 @@ Inputs preferenceSeeds() {
     return seeds;
 }
 
-/// What is read must be written so that it reads the same, and entirely.
+bool isUtf8(std::string_view text) {
+    return utf8::is_valid(text.begin(), text.end());
+}
+
+/// What is read must be written so that it reads the same, and entirely; what is said of the rest is UTF-8.
 void readPreferences(std::string_view text) {
-    const PreferencesFile::Values values = PreferencesFile::read(std::string(text)).values;
-    const PreferencesFile::Contents again = PreferencesFile::read(PreferencesFile::write(values));
-    require(again.values == values && again.refused.empty());
+    const PreferencesFile::Contents contents = PreferencesFile::read(std::string(text));
+    require(std::ranges::all_of(contents.refused, isUtf8) && isUtf8(contents.fault.value_or("")));
+    const PreferencesFile::Contents again = PreferencesFile::read(PreferencesFile::write(contents.values));
+    require(again.values == contents.values && again.refused.empty() && !again.fault);
 }
 
 /// One seed for each setting, with a value of each kind, since a file is refused at its first bad member.
@@ -53,7 +62,12 @@ void loadSettings(std::string_view text) {
     const std::string path = folder.path() + "/settings.json";
     Files::write(path, text);
     Deployment deployment;
-    deploymentSettings(deployment).load(path);
+    try {
+        deploymentSettings(deployment).load(path);
+    } catch (const Error& error) {
+        require(isUtf8(error.what()));
+        throw;
+    }
     Screen::setSize(deployment.screenWidth, deployment.screenHeight);
 }
 

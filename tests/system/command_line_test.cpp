@@ -9,6 +9,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <utf8.h>
 
 #include "engine/core/files.h"
 #include "engine/graphics/bitmap.h"
@@ -84,14 +85,33 @@ TEST(CommandLine, ThePackerEndsByTheSameRule) {
     }
 }
 
-TEST(CommandLine, AFaultySettingsFileIsNamed) {
+TEST(CommandLine, AFaultySettingsFileIsNamedInUtf8) {
     SmallGame game;
-    for (const char* settings : {R"({"Turbo": true})", R"({"AutoLogin": 3})", R"({"AutoLogin": tr)", "[]"}) {
+    for (const char* settings :
+         {R"({"Turbo": true})", R"({"AutoLogin": 3})", R"({"AutoLogin": tr)", "[]", "{\"AutoLogin\": \"t\xFF\"}"}) {
         Engine::Files::write(game.package() + "/settings.json", settings);
         const Outcome run = game.run();
         EXPECT_EQ(run.status, 1) << run;
         EXPECT_THAT(run.err, HasSubstr("settings.json"));
+        EXPECT_TRUE(utf8::is_valid(run.err.begin(), run.err.end())) << run;
     }
+    EXPECT_THAT(game.run().err, HasSubstr("last read: '\"t\\xFF'"));
+}
+
+TEST(CommandLine, OfADamagedPreferencesFileTheEntriesBeforeTheFaultStayAndTheReportIsUtf8) {
+    SmallGame game;
+    game.data.write("preferences.json", "[[\"team\",\"red\"],\n[\"level\",3],\xFF");
+    game.script(R"(function OnReady()
+        print(Util.GetStringPrefs("team", "none"), Util.GetIntPrefs("level", 0))
+        Util.QuitGame()
+    end)");
+
+    const Outcome run = game.run();
+    EXPECT_EQ(run.out, "red\t3\n") << run;
+    EXPECT_THAT(run.err, HasSubstr("keeps only the entries before a fault"));
+    EXPECT_THAT(run.err, HasSubstr("\\xFF'"));
+    EXPECT_TRUE(utf8::is_valid(run.err.begin(), run.err.end())) << run;
+    EXPECT_EQ(game.run().out, "red\t3\n");
 }
 
 TEST(CommandLine, OptionsGoBeforeTheSettingsFileAndPreferencesLastOneRun) {

@@ -10,8 +10,8 @@ namespace Engine {
 /// nests deeper than this is refused while it is read.
 inline constexpr int kDeepestJsonNesting = 128;
 
-/// The words of the JSON library's exception without its name, and with the text that it quotes cut to a line's
-/// worth.
+/// The words of the JSON library's exception without its name, and with the text that it quotes as `excerpt` quotes
+/// it: cut to a line's worth, and UTF-8.
 std::string describeJsonError(const std::exception& error);
 
 }  // namespace Engine

@@ -3,11 +3,25 @@
 #include <algorithm>
 #include <array>
 
+#include <utf8.h>
+
 namespace Engine {
 namespace {
 
 char lowerCased(char letter) {
     return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
+/// The text with each byte that is no part of a UTF-8 character written as "\xFF", so that a log stays UTF-8.
+std::string spelledAsUtf8(std::string_view text) {
+    std::string spelled;
+    for (auto at = text.begin();;) {
+        const auto invalid = utf8::find_invalid(at, text.end());
+        spelled.append(at, invalid);
+        if (invalid == text.end()) return spelled;
+        spelled += fmt::format("\\x{:02X}", static_cast<unsigned char>(*invalid));
+        at = invalid + 1;
+    }
 }
 
 }  // namespace
@@ -59,13 +73,13 @@ std::string_view withoutByteOrderMark(std::string_view text) {
 }
 
 std::string excerpt(std::string_view text) {
-    if (text.size() <= kMostQuotedBytes) return std::string(text);
+    if (text.size() <= kMostQuotedBytes) return spelledAsUtf8(text);
     std::size_t cut = kMostQuotedBytes;
     const auto continues = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
     // A character is at most four bytes long, so only three steps back can still be inside one.
     for (int step = 0; step < 3 && continues(text[cut]); ++step) --cut;
     const std::size_t rest = text.size() - cut;
-    return fmt::format("{}... ({} more byte{})", text.substr(0, cut), rest, rest == 1 ? "" : "s");
+    return fmt::format("{}... ({} more byte{})", spelledAsUtf8(text.substr(0, cut)), rest, rest == 1 ? "" : "s");
 }
 
 std::optional<bool> parseBool(std::string_view text) {

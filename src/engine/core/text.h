@@ -39,7 +39,8 @@ std::string_view withoutByteOrderMark(std::string_view text);
 inline constexpr std::size_t kMostQuotedBytes = 64;
 
 /// A value as a message quotes it: whole when it is short, else its first `kMostQuotedBytes` bytes (never half a
-/// UTF-8 character) and how many bytes followed, so that a refused value cannot flood a log.
+/// UTF-8 character) and how many bytes followed, so that a refused value cannot flood a log. A byte that is no part
+/// of a UTF-8 character is written as "\xFF", so that the message is UTF-8 whatever the value holds.
 std::string excerpt(std::string_view text);
 
 /// The whole text as a number, allowing white space around it and a plus sign; nothing when it is none or too large.

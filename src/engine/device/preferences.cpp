@@ -55,6 +55,10 @@ private:
             PreferencesFile::Contents contents = PreferencesFile::read(Files::read(path_));
             values_ = std::move(contents.values);
             for (const std::string& problem : contents.refused) damage.push_back("loses an entry: " + problem);
+            if (contents.fault) {
+                const char* kept = values_.empty() ? "counts as empty" : "keeps only the entries before a fault";
+                damage.push_back(fmt::format("{}: {}", kept, *contents.fault));
+            }
         } catch (const std::exception& error) {
             damage.push_back(fmt::format("counts as empty: {}", error.what()));
         }

@@ -8,7 +8,6 @@
 #include <utf8.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/error.h"
 #include "engine/core/json_reading.h"
 #include "engine/core/text.h"
 
@@ -250,7 +249,10 @@ Contents read(std::string text) {
     for (std::size_t start = 0;;) {
         if (json::sax_parse(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), &reader)) return contents;
         const std::optional<std::size_t> numberEnd = reader.takeTooLargeNumberEnd();
-        if (!numberEnd) throw Error("{}", reader.failure().value_or("the preferences cannot be read"));
+        if (!numberEnd) {
+            contents.fault = reader.failure().value_or("the preferences cannot be read");
+            return contents;
+        }
 
         std::size_t at = endOfEntry(text, start + *numberEnd, reader.openInsideTheList());
         at = text.find_first_not_of(" \t\r\n", at);
@@ -258,17 +260,20 @@ Contents read(std::string text) {
         if (at != text.npos && text[at] == ',') {
             // As in any list, a comma is followed by an entry.
             if (const std::size_t next = text.find_first_not_of(" \t\r\n", at + 1);
-                next != text.npos && text[next] == ']')
-                throw Error(
+                next != text.npos && text[next] == ']') {
+                contents.fault = fmt::format(
                     "the preferences are not a JSON array: parse error at {}: syntax error while parsing value - "
                     "unexpected ']'; expected '[', '{{', or a literal",
                     positionText(text, next + 1));
+                return contents;
+            }
             text[at] = '[';
             start = at;
         } else if (at != text.npos && text[at] == ']' && text.find_first_not_of(" \t\r\n", at + 1) == text.npos) {
             return contents;
         } else {
-            throw Error("the preferences are not a JSON array: it ends after a number that is too large");
+            contents.fault = "the preferences are not a JSON array: it ends after a number that is too large";
+            return contents;
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -17,12 +18,15 @@ struct Contents {
     /// Why each entry that was left out does not fit: a value of another kind, an integer beyond 32 bits, a byte
     /// beyond 255, a number beyond a double.
     std::vector<std::string> refused;
+    /// Why the text cannot be read to its end, when it cannot: it is no JSON array, is cut short, holds a byte that
+    /// is no JSON, or nests deeper than `kDeepestJsonNesting`. The values and refusals are those of the entries
+    /// before the fault.
+    std::optional<std::string> fault;
 };
 
 /// A text that is not valid UTF-8 is written as an array of its bytes.
 std::string write(const Values& values);
-/// Throws an `Error` when the text is no JSON array, or nests deeper than `kDeepestJsonNesting`; an entry that does
-/// not fit is left out, and the rest are kept.
+/// An entry that does not fit is left out, and the rest are kept; so are the entries before a fault.
 Contents read(std::string text);
 
 }  // namespace Engine::PreferencesFile

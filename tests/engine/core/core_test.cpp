@@ -88,9 +88,11 @@ TEST(Texts, ParseOnlyWholeValues) {
     for (const char* bad : {"f00", "#ff00f", "#ggg"}) EXPECT_FALSE(parseColor(bad)) << bad;
 }
 
-TEST(Texts, QuoteALinesWorthOfALongValue) {
+TEST(Texts, QuoteALinesWorthOfALongValueInUtf8) {
     const std::string line(kMostQuotedBytes, 'x');
     const std::string chinese = line.substr(1) + "球员";  // the three bytes of 球 straddle the cut
+    std::string spelledBytes;
+    for (std::size_t byte = 0; byte < kMostQuotedBytes; ++byte) spelledBytes += "\\xFF";
     const struct {
         std::string text;
         std::string shown;
@@ -101,7 +103,13 @@ TEST(Texts, QuoteALinesWorthOfALongValue) {
         {line + "y", line, "... (1 more byte)"},
         {std::string(100001, '9'), std::string(kMostQuotedBytes, '9'), "... (99937 more bytes)"},
         {chinese, line.substr(1), "... (6 more bytes)"},
-        {std::string(kMostQuotedBytes + 1, '\xFF'), std::string(kMostQuotedBytes, '\xFF'), "... (1 more byte)"},
+        {"é\\x41 a\xFF"
+         "b",
+         "é\\x41 a\\xFFb", ""},
+        // Too long a form, a character cut short, half of a surrogate pair, a byte that only continues one.
+        {"\xC0\xAF \xE7\x90 \xED\xA0\x80 \x80", "\\xC0\\xAF \\xE7\\x90 \\xED\\xA0\\x80 \\x80", ""},
+        {std::string(kMostQuotedBytes + 1, '\xFF'), spelledBytes, "... (1 more byte)"},
+        {line.substr(1) + "\xE7\xFF", line.substr(1) + "\\xE7", "... (1 more byte)"},
     };
     for (const auto& [text, shown, rest] : cases) EXPECT_EQ(excerpt(text), shown + rest) << text.size();
 }

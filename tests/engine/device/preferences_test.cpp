@@ -5,6 +5,7 @@
 #include <limits>
 
 #include <gmock/gmock.h>
+#include <utf8.h>
 
 #include "engine/core/error.h"
 #include "engine/core/files.h"
@@ -39,21 +40,25 @@ TEST(Preferences, KeepEarlierValuesAndAnyBytesButNoOverrides) {
     EXPECT_EQ(Preferences::getInt("level"), 4);
 }
 
-TEST(Preferences, ADamagedFileIsKeptAsideUnderANewNameAndCountsAsEmpty) {
+TEST(Preferences, ADamagedFileIsKeptAsideUnderANewNameAndWhatStandsBeforeTheFaultStays) {
     const LogCapture log;
     const std::string folder = Application::host().persistentDataPath;
     Files::write(folder + "/preferences.damaged-1.json", "earlier");
-    const std::string damaged = R"([["level", 3], ["na)";
+    const std::string damaged = R"([["level", 3], ["name", "two"], ["na)";
     Files::write(storePath(), damaged);
-    EXPECT_FALSE(Preferences::has("level"));
+    EXPECT_EQ(Preferences::getInt("level"), 3);
+    EXPECT_EQ(Preferences::getString("name"), "two");
 
     const std::string kept = folder + "/preferences.damaged-2.json";
     EXPECT_THAT(log.errors,
-                testing::ElementsAre(testing::AllOf(testing::HasSubstr(storePath()), testing::HasSubstr(kept))));
+                testing::ElementsAre(testing::AllOf(
+                    testing::HasSubstr(storePath() + " is damaged and keeps only the entries before a fault"),
+                    testing::HasSubstr(kept))));
     EXPECT_EQ(Files::read(kept), damaged);
     EXPECT_EQ(Files::read(folder + "/preferences.damaged-1.json"), "earlier");
     runFrames();
-    EXPECT_EQ(Files::read(storePath()), "[\n]\n");
+    EXPECT_EQ(Files::read(storePath()), "[\n[\"level\",3],\n[\"name\",\"two\"]\n]\n");
+    EXPECT_EQ(Files::read(kept), damaged);
 }
 
 TEST(Preferences, ADamagedFileThatCannotBeKeptAsideIsNotReplaced) {
@@ -129,6 +134,7 @@ TEST(PreferencesFile, LeavesOutWhatItWouldMisreadAndSaysWhy) {
             PreferencesFile::read(fmt::format(R"([["kept", 1], {} , ["after", "ok"]])", entry));
         EXPECT_EQ(contents.values, (PreferencesFile::Values{{"kept", 1}, {"after", "ok"}})) << entry.substr(0, 80);
         EXPECT_THAT(contents.refused, testing::ElementsAre(testing::HasSubstr(refused))) << entry.substr(0, 80);
+        EXPECT_FALSE(contents.fault) << entry.substr(0, 80);
     }
     EXPECT_THAT(PreferencesFile::read(R"([["a", 1e400],["b",2],["c", [1e999]]   ])").refused, testing::SizeIs(2));
 
@@ -136,29 +142,44 @@ TEST(PreferencesFile, LeavesOutWhatItWouldMisreadAndSaysWhy) {
     const std::string deepest = R"([["a",)" + std::string(belowThePair, '[') + std::string(belowThePair, ']') + "]]";
     EXPECT_THAT(PreferencesFile::read(deepest).refused,
                 testing::ElementsAre("the preference \"a\": an array is no byte"));
+    EXPECT_FALSE(PreferencesFile::read(deepest).fault);
+    // The entries before a fault are kept, as they are past a misfit. What the fault quotes of the file is UTF-8.
+    const std::string tooDeep = "[\"b\", " + std::string(kDeepestJsonNesting, '[');
     const struct {
         std::string file;
-        std::string error;
+        PreferencesFile::Values kept;
+        std::string fault;
     } unreadable[] = {
-        {R"({"a": 1})", "not a JSON array"},
-        {R"([["a", 1])", "not a JSON array"},
-        {R"([["a", 1e400]] x)", "not a JSON array"},
-        {R"([["a", 1e400])", "not a JSON array"},
-        {R"([["a", "b"] x)", "not a JSON array"},
-        {'[' + deepest + ']', "nest deeper than 128 levels"},
-        {std::string(10'000'000, '[') + std::string(10'000'000, ']'), "nest deeper than 128 levels"},
+        {R"({"a": 1})", {}, "not a JSON array"},
+        {R"([["a",7],["b","two"],["c")", {{"a", 7}, {"b", "two"}}, "unexpected end of input"},
+        {R"([["a",7],["b","two"]x])", {{"a", 7}, {"b", "two"}}, "invalid literal"},
+        {"[[\"a\",7],[\"b\",\"two\"],\xFF]", {{"a", 7}, {"b", "two"}}, "\\xFF'"},
+        {"[[\"a\",7],[\"b\",\"t\xFFo\"]]", {{"a", 7}}, "ill-formed UTF-8 byte; last read: '\"t\\xFF'"},
+        {R"([["a", 1], ["b", 2]] x)", {{"a", 1}, {"b", 2}}, "expected end of input"},
+        {R"([["a", 1e400], ["b", 2]] x)", {{"b", 2}}, "expected end of input"},
+        {R"([["a", 1e400], ["b", 2])", {{"b", 2}}, "unexpected end of input"},
+        {R"([["a", 1], ["b", 1e400])", {{"a", 1}}, "ends after a number that is too large"},
+        {R"([["a", 1], )" + tooDeep, {{"a", 1}}, "nest deeper than 128 levels"},
+        {'[' + deepest + ']', {}, "nest deeper than 128 levels"},
+        {std::string(10'000'000, '[') + std::string(10'000'000, ']'), {}, "nest deeper than 128 levels"},
     };
-    for (const auto& [file, error] : unreadable)
-        EXPECT_THAT(errorOf([&] { PreferencesFile::read(file); }), testing::HasSubstr(error)) << file.substr(0, 80);
-    // Past a number too large for a double, the file reads on as past any other misfit, and an error names the
+    for (const auto& [file, kept, fault] : unreadable) {
+        const PreferencesFile::Contents contents = PreferencesFile::read(file);
+        EXPECT_EQ(contents.values, kept) << file.substr(0, 80);
+        ASSERT_TRUE(contents.fault) << file.substr(0, 80);
+        EXPECT_THAT(*contents.fault, testing::AllOf(testing::HasSubstr("the preferences "), testing::HasSubstr(fault)))
+            << file.substr(0, 80);
+        EXPECT_TRUE(utf8::is_valid(contents.fault->begin(), contents.fault->end())) << *contents.fault;
+    }
+    // Past a number too large for a double, the file reads on as past any other misfit, and a fault names the
     // place in the file.
     for (const std::string file : {R"([["a",1e400],,["b",2]])", "[[\"a\", 1e400],\n\n  ,[\"b\",2]]",
                                    R"([["a",1e400],])", R"([["a",1e400], ["b",1e400] , ])"}) {
         std::string misfit = file;
         while (misfit.find("1e400") != misfit.npos) misfit.replace(misfit.find("1e400"), 5, "1.000");
-        const std::string error = errorOf([&] { PreferencesFile::read(file); });
-        EXPECT_THAT(error, testing::HasSubstr("parse error at line ")) << file;
-        EXPECT_EQ(error, errorOf([&] { PreferencesFile::read(misfit); })) << file;
+        const std::optional<std::string> fault = PreferencesFile::read(file).fault;
+        EXPECT_THAT(fault, testing::Optional(testing::HasSubstr("parse error at line "))) << file;
+        EXPECT_EQ(fault, PreferencesFile::read(misfit).fault) << file;
     }
 
     EXPECT_EQ(PreferencesFile::read(R"([["level", -2147483648], ["old", [255, 0]]])").values,
