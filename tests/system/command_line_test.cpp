@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -162,12 +163,33 @@ TEST(CommandLine, TheFrameLimitAndATerminationSignalBothEndTheGameInOrder) {
         function Game.OnDestroy() print("destroyed at " .. Engine.Time.frameCount) end)");
     EXPECT_EQ(game.run({"--frames", "77"}).out, "ready\ndestroyed at 77\n");
 
-    const auto process = game.start({"--frames", "999999999999"});
-    ASSERT_TRUE(process->waitForOutput("ready"));
-    process->signal(SIGTERM);
-    const Outcome run = process->wait();
+    // SIGHUP is what a closed terminal sends.
+    for (const int number : {SIGTERM, SIGHUP}) {
+        const auto process = game.start({"--frames", "999999999999"});
+        ASSERT_TRUE(process->waitForOutput("ready"));
+        process->signal(number);
+        const Outcome run = process->wait();
+        EXPECT_EQ(run.status, 0) << sigabbrev_np(number) << ": " << run;
+        EXPECT_THAT(run.out, HasSubstr("destroyed"));
+    }
+}
+
+TEST(CommandLine, UnderNohupAHangUpIsNoRequestToStop) {
+    SmallGame game;
+    game.script(R"(
+        function OnReady() print("ready") end
+        function Game.OnDestroy() print("destroyed") end)");
+    Arguments words = game.commandLine({"--frames", "999999999999"});
+    words.insert(words.begin(), buildPath("pemarin"));
+    Process process("nohup", words);
+    ASSERT_TRUE(process.waitForOutput("ready"));
+    process.signal(SIGHUP);
+    // Had the hang-up been taken, this would be a second request, which kills.
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    process.signal(SIGTERM);
+    const Outcome run = process.wait();
     EXPECT_EQ(run.status, 0) << run;
-    EXPECT_THAT(run.out, HasSubstr("destroyed"));
+    EXPECT_EQ(run.out, "ready\ndestroyed\n");
 }
 
 TEST(CommandLine, ATerminationSignalInterruptsAScriptThatNeverReturnsAndASecondOneKills) {
@@ -199,15 +221,17 @@ TEST(CommandLine, ATerminationSignalInterruptsAScriptThatNeverReturnsAndASecondO
     EXPECT_THAT(run.err, HasSubstr("\tStuck.lua:3: in function 'Stuck'\n"));
     EXPECT_THAT(run.out, HasSubstr("destroyed"));
 
-    process = game.start({"--pref", "persists=yes"});
-    ASSERT_TRUE(process->waitForOutput("looping"));
-    process->signal(SIGINT);
-    ASSERT_TRUE(process->waitForOutput(kInterrupted));
-    // Half a second later it is another request.
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    process->signal(SIGINT);
-    run = process->wait(60);
-    EXPECT_EQ(run.status, 128 + SIGINT) << run;
+    for (const int number : {SIGINT, SIGHUP}) {
+        process = game.start({"--pref", "persists=yes"});
+        ASSERT_TRUE(process->waitForOutput("looping"));
+        process->signal(number);
+        ASSERT_TRUE(process->waitForOutput(kInterrupted));
+        // Half a second later it is another request.
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        process->signal(number);
+        run = process->wait(60);
+        EXPECT_EQ(run.status, 128 + number) << run;
+    }
 }
 
 TEST(CommandLine, ATerminationSignalDuringALaunchStepEndsTheRunAsATerminationDoes) {

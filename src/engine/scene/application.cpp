@@ -50,7 +50,8 @@ State& state() {
 // `timeout` sends its signal twice at once, to the program and to its process group: that is one request.
 constexpr std::int64_t kSameRequestNanoseconds = 500'000'000;
 
-constexpr int kTerminationSignals[] = {SIGINT, SIGTERM};
+// SIGHUP is what a terminal sends when it is closed.
+constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // What the handlers read or write, on whichever thread each one runs. The frame loop reads the first.
 std::atomic<std::int64_t> firstSignalAt = 0;  // nanoseconds of the monotonic clock; 0 before any termination signal
@@ -110,7 +111,13 @@ void quitOnTerminationSignals() {
     // Each signal waits while the handler runs on that thread, so that it cannot interrupt a first request halfway.
     sigemptyset(&action.sa_mask);
     for (const int number : kTerminationSignals) sigaddset(&action.sa_mask, number);
-    for (const int number : kTerminationSignals) sigaction(number, &action, nullptr);
+    for (const int number : kTerminationSignals) {
+        struct sigaction previous{};
+        sigaction(number, nullptr, &previous);
+        // nohup starts the program with SIGHUP ignored, and means it to stay so.
+        const bool ignored = (previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler == SIG_IGN;
+        if (number != SIGHUP || !ignored) sigaction(number, &action, nullptr);
+    }
 }
 
 /// Decides when the next frame begins and how much time it covers.

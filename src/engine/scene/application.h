@@ -39,8 +39,9 @@ PlatformWishes& wishes();
 /// The package's read-only content folder, without a closing "/".
 std::string streamingAssetsPath();
 
-/// Runs frames until `quit`, a termination signal or the frame limit, and answers the exit status. A SIGINT or SIGTERM
-/// ends the run after its frame; another one, half a second or more after the first, kills the program at once.
+/// Runs frames until `quit`, a termination signal or the frame limit, and answers the exit status. A SIGINT, SIGTERM or
+/// SIGHUP ends the run after its frame; another one, half a second or more after the first, kills the program at once.
+/// A SIGHUP that the program was started ignoring, as under nohup, stays ignored.
 int run(std::optional<std::int64_t> frameLimit = std::nullopt);
 /// Has a signal before `run` end the run in the same way, at its first frame, rather than kill the program.
 void endOnTerminationSignals();
