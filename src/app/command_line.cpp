@@ -75,7 +75,7 @@ std::variant<CommandLine, int> CommandLine::parse(int argc, const char* const* a
 
     app.footer(R"(How a run ends:
   0  The scripts quit, the window was closed, a termination signal came (whatever then fails in its
-     frame), or --frames ran out.
+     frame, a launch error too), or --frames ran out.
   1  The launch failed: its message box waits in the window, or is printed without one. Or a folder
      does not hold or allow what it should, or the program could not go on, and one line says why:
      a --package that does not exist, is no package or has a faulty settings file, a --data folder

@@ -19,8 +19,10 @@
 namespace Testing {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 TEST(CommandLine, BadUsageEndsWithStatusTwoAndNamesTheCause) {
     const struct {
@@ -255,6 +257,28 @@ TEST(CommandLine, ATerminationSignalDuringALaunchStepEndsTheRunAsATerminationDoe
               "[Error] LauchStep_Exception: launch_step_999\nException:LuaError: Logic/Game.lua:11: interrupted by a "
               "termination signal\nstack traceback:\n\tLogic/Game.lua:11: in function <Logic/Game.lua:8>\n");
     EXPECT_THAT(game.events("LauchStep_Exception"), IsEmpty());
+}
+
+TEST(CommandLine, ALaunchErrorInTheFrameOfATerminationSignalIsTheSignalsDoing) {
+    SmallGame game;
+    game.script(R"(
+        function Game.OnInitOK()
+            Util.OnLuaGameInitOK(Game)
+            -- As if the player stopped the program while the step ran, and the script went on after its interruption.
+            pcall(function() os.execute("kill -TERM $PPID") while true do end end)
+            local manager = LuaHelper.GetLuaManager()
+            pcall(manager.LoadLuaBundle, manager, "nosuch")
+            print("went on")
+        end
+        function Game.OnDestroy() print("destroyed") end)");
+
+    const Outcome run = game.run();
+    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_EQ(run.out, "went on\ndestroyed\n");
+    // It is logged, but no box presents it as a failed launch, nor is it reported as one.
+    EXPECT_THAT(run.err, AllOf(HasSubstr("The launch failed at step 999.\n[ErrorType]:LuaBundle\n"),
+                               Not(HasSubstr("出错了 Error\n"))));
+    EXPECT_THAT(game.events("LauchStep_Error"), IsEmpty());
 }
 
 TEST(CommandLine, AScreenshotHasTheSizeOfTheSettings) {
