@@ -15,6 +15,7 @@
 #include "engine/scene/scene_object.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
+#include "support/lua_fixture.h"
 
 namespace Engine {
 namespace {
@@ -156,6 +157,19 @@ TEST(Application, ATerminationSignalToAnyThreadInterruptsTheMainOneAndEndsTheRun
     EXPECT_EQ(frames, 3);
     EXPECT_TRUE(interruptedOnMainThread);
     EXPECT_TRUE(otherSignalWaited);
+}
+
+TEST(Application, AScriptQuitsWithAStatusThatFitsInOneByte) {
+    const FreshRun run;
+    Script lua;
+    for (const char* status : {"256", "-1", "2.5"})
+        EXPECT_THAT(lua.errorOf(fmt::format("Engine.Application.quit({})", status)),
+                    HasSubstr(fmt::format(
+                        "Engine.Application.quit: argument 1: expected an integer from 0 to 255, got {}", status)));
+    EXPECT_FALSE(Application::isQuitting());
+
+    lua.doString("Engine.Application.quit(255)");
+    EXPECT_EQ(Application::run(), 255);
 }
 
 TEST(Transforms, CarryTheirChildren) {
