@@ -75,7 +75,7 @@ std::variant<CommandLine, int> CommandLine::parse(int argc, const char* const* a
 
     app.footer(R"(How a run ends:
   0  The scripts quit, the window was closed, a termination signal came (whatever then fails in its
-     frame), or --frames ran out.
+     frame, a launch error too), or --frames ran out.
   1  The launch failed: its message box waits in the window, or is printed without one. Or a folder
      does not hold or allow what it should, or the program could not go on, and one line says why:
      a --package that does not exist, is no package or has a faulty settings file, a --data folder
@@ -86,10 +86,10 @@ std::variant<CommandLine, int> CommandLine::parse(int argc, const char* const* a
   2  Bad usage, a command line that is wrong in itself: an unknown option, a missing or malformed
      value, an unknown setting or a wrong value for one in --set.
 Another game's script exception is logged, and the game goes on unless its scripts quit.
-A script that never returns: the first SIGINT or SIGTERM (Ctrl-C) interrupts it, as it does any
-script that runs then, and its exception names the file and line; the run then ends as after any
-termination signal, in a launch step too. A second one, half a second or more after the first,
-kills the program at once.)");
+A script that never returns: the first SIGINT, SIGTERM or SIGHUP (Ctrl-C, kill, a closed terminal)
+interrupts it, as it does any script that runs then, and its exception names the file and line;
+the run then ends as after any termination signal, in a launch step too. A second one, half a
+second or more after the first, kills the program at once. Under nohup, SIGHUP is ignored.)");
 
     app.option_defaults()->take_all();
     addAssignments(app, "--set", "NAME=VALUE", line.settings, "Override a deployment setting or an AppConst field");

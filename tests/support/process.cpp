@@ -62,8 +62,17 @@ Process::Process(const std::string& program, const Arguments& arguments, const A
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, folder_.write("out", "").c_str(), O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, folder_.write("err", "").c_str(), O_WRONLY, 0);
-    const int error =
-        posix_spawnp(&id_, words[0].c_str(), &files, nullptr, pointersTo(words).data(), pointersTo(variables).data());
+    // As a terminal's shell starts it, whether or not the tests run under nohup.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t hangUp;
+    sigemptyset(&hangUp);
+    sigaddset(&hangUp, SIGHUP);
+    posix_spawnattr_setsigdefault(&attributes, &hangUp);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    const int error = posix_spawnp(&id_, words[0].c_str(), &files, &attributes, pointersTo(words).data(),
+                                   pointersTo(variables).data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&files);
     if (error != 0) throw Engine::Error("cannot start {}: {}", program, std::strerror(error));
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -19,8 +20,10 @@
 namespace Testing {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 TEST(CommandLine, BadUsageEndsWithStatusTwoAndNamesTheCause) {
     const struct {
@@ -193,12 +196,33 @@ TEST(CommandLine, TheFrameLimitAndATerminationSignalBothEndTheGameInOrder) {
         function Game.OnDestroy() print("destroyed at " .. Engine.Time.frameCount) end)");
     EXPECT_EQ(game.run({"--frames", "77"}).out, "ready\ndestroyed at 77\n");
 
-    const auto process = game.start({"--frames", "999999999999"});
-    ASSERT_TRUE(process->waitForOutput("ready"));
-    process->signal(SIGTERM);
-    const Outcome run = process->wait();
+    // SIGHUP is what a closed terminal sends.
+    for (const int number : {SIGTERM, SIGHUP}) {
+        const auto process = game.start({"--frames", "999999999999"});
+        ASSERT_TRUE(process->waitForOutput("ready"));
+        process->signal(number);
+        const Outcome run = process->wait();
+        EXPECT_EQ(run.status, 0) << sigabbrev_np(number) << ": " << run;
+        EXPECT_THAT(run.out, HasSubstr("destroyed"));
+    }
+}
+
+TEST(CommandLine, UnderNohupAHangUpIsNoRequestToStop) {
+    SmallGame game;
+    game.script(R"(
+        function OnReady() print("ready") end
+        function Game.OnDestroy() print("destroyed") end)");
+    Arguments words = game.commandLine({"--frames", "999999999999"});
+    words.insert(words.begin(), buildPath("pemarin"));
+    Process process("nohup", words);
+    ASSERT_TRUE(process.waitForOutput("ready"));
+    process.signal(SIGHUP);
+    // Had the hang-up been taken, this would be a second request, which kills.
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    process.signal(SIGTERM);
+    const Outcome run = process.wait();
     EXPECT_EQ(run.status, 0) << run;
-    EXPECT_THAT(run.out, HasSubstr("destroyed"));
+    EXPECT_EQ(run.out, "ready\ndestroyed\n");
 }
 
 TEST(CommandLine, ATerminationSignalInterruptsAScriptThatNeverReturnsAndASecondOneKills) {
@@ -230,15 +254,17 @@ TEST(CommandLine, ATerminationSignalInterruptsAScriptThatNeverReturnsAndASecondO
     EXPECT_THAT(run.err, HasSubstr("\tStuck.lua:3: in function 'Stuck'\n"));
     EXPECT_THAT(run.out, HasSubstr("destroyed"));
 
-    process = game.start({"--pref", "persists=yes"});
-    ASSERT_TRUE(process->waitForOutput("looping"));
-    process->signal(SIGINT);
-    ASSERT_TRUE(process->waitForOutput(kInterrupted));
-    // Half a second later it is another request.
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    process->signal(SIGINT);
-    run = process->wait(60);
-    EXPECT_EQ(run.status, 128 + SIGINT) << run;
+    for (const int number : {SIGINT, SIGHUP}) {
+        process = game.start({"--pref", "persists=yes"});
+        ASSERT_TRUE(process->waitForOutput("looping"));
+        process->signal(number);
+        ASSERT_TRUE(process->waitForOutput(kInterrupted));
+        // Half a second later it is another request.
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        process->signal(number);
+        run = process->wait(60);
+        EXPECT_EQ(run.status, 128 + number) << run;
+    }
 }
 
 TEST(CommandLine, ATerminationSignalDuringALaunchStepEndsTheRunAsATerminationDoes) {
@@ -262,6 +288,28 @@ TEST(CommandLine, ATerminationSignalDuringALaunchStepEndsTheRunAsATerminationDoe
               "[Error] LauchStep_Exception: launch_step_999\nException:LuaError: Logic/Game.lua:11: interrupted by a "
               "termination signal\nstack traceback:\n\tLogic/Game.lua:11: in function <Logic/Game.lua:8>\n");
     EXPECT_THAT(game.events("LauchStep_Exception"), IsEmpty());
+}
+
+TEST(CommandLine, ALaunchErrorInTheFrameOfATerminationSignalIsTheSignalsDoing) {
+    SmallGame game;
+    game.script(R"(
+        function Game.OnInitOK()
+            Util.OnLuaGameInitOK(Game)
+            -- As if the player stopped the program while the step ran, and the script went on after its interruption.
+            pcall(function() os.execute("kill -TERM $PPID") while true do end end)
+            local manager = LuaHelper.GetLuaManager()
+            pcall(manager.LoadLuaBundle, manager, "nosuch")
+            print("went on")
+        end
+        function Game.OnDestroy() print("destroyed") end)");
+
+    const Outcome run = game.run();
+    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_EQ(run.out, "went on\ndestroyed\n");
+    // It is logged, but no box presents it as a failed launch, nor is it reported as one.
+    EXPECT_THAT(run.err, AllOf(HasSubstr("The launch failed at step 999.\n[ErrorType]:LuaBundle\n"),
+                               Not(HasSubstr("出错了 Error\n"))));
+    EXPECT_THAT(game.events("LauchStep_Error"), IsEmpty());
 }
 
 TEST(CommandLine, AScreenshotHasTheSizeOfTheSettings) {

@@ -1,6 +1,7 @@
 #include "engine/scene/application.h"
 
 #include <pthread.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -49,11 +50,15 @@ State& state() {
 // `timeout` sends its signal twice at once, to the program and to its process group: that is one request.
 constexpr std::int64_t kSameRequestNanoseconds = 500'000'000;
 
-// What the handler reads or writes. The frame loop reads the flag.
-volatile std::sig_atomic_t terminationSignalled = 0;
+// SIGHUP is what a terminal sends when it is closed.
+constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// What the handlers read or write, on whichever thread each one runs. The frame loop reads the first.
+std::atomic<std::int64_t> firstSignalAt = 0;  // nanoseconds of the monotonic clock; 0 before any termination signal
+// The first signal came to another thread, and is on its way to the main one.
+std::atomic<bool> interruptionOwed = false;
 std::atomic<void (*)()> terminationInterrupt = nullptr;
 pthread_t mainThread;
-std::int64_t firstSignalAt = 0;  // nanoseconds of the monotonic clock
 
 std::int64_t monotonicNanoseconds() {
     timespec now{};
@@ -61,17 +66,34 @@ std::int64_t monotonicNanoseconds() {
     return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
+void interruptScripts() {
+    if (const auto interrupt = terminationInterrupt.load()) interrupt();
+}
+
+/// A signal that this process sent to one of its threads, as the handler passes the first one on.
+bool isForwarded(const siginfo_t& info) {
+    return info.si_code == SI_TKILL && info.si_pid == getpid();
+}
+
 /// Only what is safe in a signal handler.
-void handleTerminationSignal(int number) {
+void handleTerminationSignal(int number, siginfo_t* info, void*) {
     const int savedErrno = errno;
-    // Any thread may get a signal that is sent to the process, but the scripts run on the main one.
-    if (!pthread_equal(pthread_self(), mainThread)) {
-        pthread_kill(mainThread, number);
-    } else if (terminationSignalled == 0) {
-        firstSignalAt = monotonicNanoseconds();
-        terminationSignalled = 1;
-        if (const auto interrupt = terminationInterrupt.load()) interrupt();
-    } else if (monotonicNanoseconds() - firstSignalAt >= kSameRequestNanoseconds) {
+    const std::int64_t now = monotonicNanoseconds();
+    const bool onMainThread = pthread_equal(pthread_self(), mainThread) != 0;
+    std::int64_t first = 0;
+    // The first request is settled here, on whatever thread it came to, before anything else happens: whatever the
+    // main thread does after it, such as quitting with a status, finds the run ending.
+    if (firstSignalAt.compare_exchange_strong(first, now)) {
+        if (onMainThread) {
+            interruptScripts();
+        } else {
+            // Any thread may get a signal that is sent to the process, but the scripts run on the main one.
+            interruptionOwed = true;
+            pthread_kill(mainThread, number);
+        }
+    } else if (onMainThread && interruptionOwed.exchange(false)) {
+        interruptScripts();
+    } else if (!isForwarded(*info) && now - first >= kSameRequestNanoseconds) {
         // A second request kills, should the first one not have been enough.
         std::signal(number, SIG_DFL);
         std::raise(number);
@@ -80,17 +102,22 @@ void handleTerminationSignal(int number) {
 }
 
 void quitOnTerminationSignals() {
-    static_assert(decltype(terminationInterrupt)::is_always_lock_free);
+    static_assert(decltype(firstSignalAt)::is_always_lock_free && decltype(interruptionOwed)::is_always_lock_free &&
+                  decltype(terminationInterrupt)::is_always_lock_free);
     mainThread = pthread_self();
     struct sigaction action{};
-    action.sa_handler = &handleTerminationSignal;
-    action.sa_flags = SA_RESTART;
-    // Either signal waits while the handler runs, so that it cannot interrupt a first request halfway.
+    action.sa_sigaction = &handleTerminationSignal;
+    action.sa_flags = SA_RESTART | SA_SIGINFO;
+    // Each signal waits while the handler runs on that thread, so that it cannot interrupt a first request halfway.
     sigemptyset(&action.sa_mask);
-    sigaddset(&action.sa_mask, SIGINT);
-    sigaddset(&action.sa_mask, SIGTERM);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (const int number : kTerminationSignals) sigaddset(&action.sa_mask, number);
+    for (const int number : kTerminationSignals) {
+        struct sigaction previous{};
+        sigaction(number, nullptr, &previous);
+        // nohup starts the program with SIGHUP ignored, and means it to stay so.
+        const bool ignored = (previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler == SIG_IGN;
+        if (number != SIGHUP || !ignored) sigaction(number, &action, nullptr);
+    }
 }
 
 /// Decides when the next frame begins and how much time it covers.
@@ -165,7 +192,14 @@ bool isQuitting() {
 }
 
 bool isTerminating() {
-    return terminationSignalled != 0;
+    return firstSignalAt.load() != 0;
+}
+
+void resetQuitAndTermination() {
+    state().quitting = false;
+    state().status = 0;
+    interruptionOwed = false;
+    firstSignalAt = 0;
 }
 
 void onTerminationSignal(void (*interrupt)()) {

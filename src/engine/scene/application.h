@@ -39,8 +39,9 @@ PlatformWishes& wishes();
 /// The package's read-only content folder, without a closing "/".
 std::string streamingAssetsPath();
 
-/// Runs frames until `quit`, a termination signal or the frame limit, and answers the exit status. A SIGINT or SIGTERM
-/// ends the run after its frame; another one, half a second or more after the first, kills the program at once.
+/// Runs frames until `quit`, a termination signal or the frame limit, and answers the exit status. A SIGINT, SIGTERM or
+/// SIGHUP ends the run after its frame; another one, half a second or more after the first, kills the program at once.
+/// A SIGHUP that the program was started ignoring, as under nohup, stays ignored.
 int run(std::optional<std::int64_t> frameLimit = std::nullopt);
 /// Has a signal before `run` end the run in the same way, at its first frame, rather than kill the program.
 void endOnTerminationSignals();
@@ -48,12 +49,17 @@ void endOnTerminationSignals();
 /// The running frame is finished first. The first status that is not 0 holds, and after a termination signal none.
 void quit(int status = 0);
 bool isQuitting();
-/// A SIGINT or SIGTERM has come, so the run ends after this frame.
+/// A termination signal has come, to whichever thread, so the run ends after this frame.
 bool isTerminating();
 
 /// Run by the handler of the first termination signal as well, on the main thread and between any two of its
-/// instructions, so it may only do what is safe in a signal handler. The run ends after that frame all the same.
+/// instructions, so it may only do what is safe in a signal handler. The run ends after that frame all the same, and
+/// `isTerminating` holds already: a signal that came to another thread is passed on to the main one, where it may land
+/// a little later.
 void onTerminationSignal(void (*interrupt)());
+
+/// Forgets the quit, its status and a termination signal, for a host that runs frames more than once, such as a test.
+void resetQuitAndTermination();
 
 /// For what leaves the run waiting for ever, such as a scene that never comes. Without a window nobody could step in,
 /// so the reason goes to standard error and the run ends with status 1; a window stays open for the player.

@@ -155,7 +155,8 @@ void bindApplication(LuaState& lua) {
         .staticField("targetFrameRate", &Application::wishes().targetFrameRate)
         .staticProperty("streamingAssetsPath", &Application::streamingAssetsPath)
         .staticProperty("isPaused", &Application::isPaused)
-        .function("quit", [](std::optional<std::int32_t> status) { Application::quit(status.value_or(0)); });
+        // An exit status is one byte: a larger one would end the program with another.
+        .function("quit", [](std::optional<std::uint8_t> status) { Application::quit(status.value_or(0)); });
 }
 
 }  // namespace

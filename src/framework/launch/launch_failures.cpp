@@ -41,25 +41,28 @@ void ProjectManager::reportLaunchError(const std::string& showError, const Error
     const std::string content = head + "\n" + showError;
 
     Util::LogError(strField.empty() ? content : logLineOf(head, strField));
+    if (failsByTerminationSignal()) return;
     if (!strField.empty()) postFailure("LauchStep_Error", strField);
     showFailure(TextId::kErrorTitle, content);
 }
 
 void ProjectManager::OnLuanchException(const std::exception& ex) {
+    const bool signalled = failsByTerminationSignal();
     Startup::m_LaunchError = true;
     if (dynamic_cast<const LuanchErrorException*>(&ex)) return;
 
     const std::string fullText = fullTextOf(ex);
     Util::LogError(fmt::format("LauchStep_Exception: launch_step_{}\nException:{}", GetLaunchStep(), fullText));
-    // The signal interrupts whatever script runs, and what fails after it in that frame is the signal's doing: the
-    // player asked to stop, and the launch did not fail.
-    if (Application::isTerminating()) {
-        Startup::launchInterrupted = true;
-        return;
-    }
+    if (signalled) return;
     postFailure("LauchStep_Exception", {"Exception:", fullText});
     showFailure(TextId::kExceptionTitle,
                 formatText(GetLanguageString(TextId::kLaunchException), GetLaunchStep(), ex.what()));
+}
+
+bool ProjectManager::failsByTerminationSignal() {
+    // The first failure settles how the run ends, so a launch that had failed before the signal stays failed.
+    if (!Startup::m_LaunchError) Startup::launchInterrupted = Application::isTerminating();
+    return Application::isTerminating();
 }
 
 void ProjectManager::postFailure(const std::string& action, ErrorRecord record) const {

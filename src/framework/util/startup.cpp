@@ -36,8 +36,9 @@ std::string GetUpdateUrl(std::int32_t& index) {
 }
 
 void OnLuanchError(const std::string& showError, const ErrorRecord& strField) {
-    m_LaunchError = true;
+    // The report sees whether an earlier failure came first.
     if (StartupController::current) StartupController::current->reportLaunchError(showError, strField);
+    m_LaunchError = true;
     throw LuanchErrorException(showError);
 }
 

@@ -3,16 +3,19 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <thread>
 
 #include <gmock/gmock.h>
 
 #include "engine/core/error.h"
+#include "engine/core/scope_exit.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene_object.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
+#include "support/lua_fixture.h"
 
 namespace Engine {
 namespace {
@@ -103,12 +106,34 @@ TEST(Application, AFastRunFollowsTheWallClockOnlyWhileItIsHeld) {
     EXPECT_NE(Time::realNow(), 1001);
 }
 
+/// A quit, and a termination signal above all, cannot be taken back in a run; a test that makes one forgets it as it
+/// ends, and any that another test left as it begins.
+class FreshRun {
+public:
+    FreshRun() { Application::resetQuitAndTermination(); }
+    FreshRun(const FreshRun&) = delete;
+    FreshRun& operator=(const FreshRun&) = delete;
+    ~FreshRun() { Application::resetQuitAndTermination(); }
+};
+
 std::atomic<bool> interruptedOnMainThread = false;
 std::atomic<bool> otherSignalWaited = false;
 pthread_t mainThread;
 
+struct EachFrame : Component {
+    std::function<void()> work;
+    void OnFrame() override { work(); }
+};
+
 TEST(Application, ATerminationSignalToAnyThreadInterruptsTheMainOneAndEndsTheRunAfterItsFrameWithItsStatus) {
+    const FreshRun run;
     Application::host().fast = true;
+    SceneObject& frameWork = SceneObject::create("frameWork");
+    const ScopeExit restore([&frameWork] {
+        frameWork.destroyNow();
+        Application::onTerminationSignal(nullptr);
+    });
+    interruptedOnMainThread = otherSignalWaited = false;
     mainThread = pthread_self();
     Application::onTerminationSignal([] {
         interruptedOnMainThread = pthread_equal(pthread_self(), mainThread) != 0;
@@ -118,16 +143,33 @@ TEST(Application, ATerminationSignalToAnyThreadInterruptsTheMainOneAndEndsTheRun
         otherSignalWaited = sigismember(&blocked, SIGINT) == 1;
     });
     std::int64_t frames = 0;
-    World::every(Phase::Draw, [&frames] {
+    frameWork.addComponent<EachFrame>().work = [&frames] {
         if (++frames != 3) return;
         std::thread([] { std::raise(SIGTERM); }).join();
-        // As a script that the signal interrupted might fail the run.
+        // As a script that runs until the signal, passed on from the other thread, interrupts it, and then fails the
+        // run.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!interruptedOnMainThread && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         Application::quit(1);
-    });
+    };
     EXPECT_EQ(Application::run(1000), 0);
     EXPECT_EQ(frames, 3);
     EXPECT_TRUE(interruptedOnMainThread);
     EXPECT_TRUE(otherSignalWaited);
+}
+
+TEST(Application, AScriptQuitsWithAStatusThatFitsInOneByte) {
+    const FreshRun run;
+    Script lua;
+    for (const char* status : {"256", "-1", "2.5"})
+        EXPECT_THAT(lua.errorOf(fmt::format("Engine.Application.quit({})", status)),
+                    HasSubstr(fmt::format(
+                        "Engine.Application.quit: argument 1: expected an integer from 0 to 255, got {}", status)));
+    EXPECT_FALSE(Application::isQuitting());
+
+    lua.doString("Engine.Application.quit(255)");
+    EXPECT_EQ(Application::run(), 255);
 }
 
 TEST(Transforms, CarryTheirChildren) {
