@@ -195,13 +195,6 @@ bool isTerminating() {
     return firstSignalAt.load() != 0;
 }
 
-void resetQuitAndTermination() {
-    state().quitting = false;
-    state().status = 0;
-    interruptionOwed = false;
-    firstSignalAt = 0;
-}
-
 void onTerminationSignal(void (*interrupt)()) {
     terminationInterrupt.store(interrupt);
 }
@@ -219,7 +212,8 @@ void reset() {
     state().paused = false;
     state().quitting = false;
     state().status = 0;
-    terminationSignalled = 0;
+    interruptionOwed = false;
+    firstSignalAt = 0;
     terminationInterrupt.store(nullptr);
 }
 

@@ -58,9 +58,6 @@ bool isTerminating();
 /// a little later.
 void onTerminationSignal(void (*interrupt)());
 
-/// Forgets the quit, its status and a termination signal, for a host that runs frames more than once, such as a test.
-void resetQuitAndTermination();
-
 /// For what leaves the run waiting for ever, such as a scene that never comes. Without a window nobody could step in,
 /// so the reason goes to standard error and the run ends with status 1; a window stays open for the player.
 void quitIfHeadless(std::string_view reason);

@@ -106,16 +106,6 @@ TEST(Application, AFastRunFollowsTheWallClockOnlyWhileItIsHeld) {
     EXPECT_NE(Time::realNow(), 1001);
 }
 
-/// A quit, and a termination signal above all, cannot be taken back in a run; a test that makes one forgets it as it
-/// ends, and any that another test left as it begins.
-class FreshRun {
-public:
-    FreshRun() { Application::resetQuitAndTermination(); }
-    FreshRun(const FreshRun&) = delete;
-    FreshRun& operator=(const FreshRun&) = delete;
-    ~FreshRun() { Application::resetQuitAndTermination(); }
-};
-
 std::atomic<bool> interruptedOnMainThread = false;
 std::atomic<bool> otherSignalWaited = false;
 pthread_t mainThread;
@@ -126,7 +116,6 @@ struct EachFrame : Component {
 };
 
 TEST(Application, ATerminationSignalToAnyThreadInterruptsTheMainOneAndEndsTheRunAfterItsFrameWithItsStatus) {
-    const FreshRun run;
     Application::host().fast = true;
     SceneObject& frameWork = SceneObject::create("frameWork");
     const ScopeExit restore([&frameWork] {
@@ -160,7 +149,6 @@ TEST(Application, ATerminationSignalToAnyThreadInterruptsTheMainOneAndEndsTheRun
 }
 
 TEST(Application, AScriptQuitsWithAStatusThatFitsInOneByte) {
-    const FreshRun run;
     Script lua;
     for (const char* status : {"256", "-1", "2.5"})
         EXPECT_THAT(lua.errorOf(fmt::format("Engine.Application.quit({})", status)),
