@@ -18,10 +18,8 @@ constexpr int kTracebackFrames = 24;
 /// Lua counts nested C calls for each coroutine alone, so routines that start routines need a limit of their own.
 constexpr int kMaxNesting = 80;
 
-void* allocate(void*, void* block, std::size_t, std::size_t size) {
-    if (size != 0) return std::realloc(block, size);
-    std::free(block);
-    return nullptr;
+void* allocate(void* interpreter, void* block, std::size_t oldSize, std::size_t newSize) {
+    return static_cast<LuaInterpreter*>(interpreter)->heap().reallocate(block, oldSize, newSize);
 }
 
 /// Scripts only ever run protected, so this is reached by running out of memory between them.
@@ -103,6 +101,19 @@ void LuaInterpreter::releasePending() {
     hasPendingReleases_ = false;
 }
 
+std::string LuaInterpreter::failureText(lua_State* thread, int status) const {
+    if (status == LUA_ERRMEM) return std::string(heap_.refusalPlace()) + heap_.refusalReason();
+    return errorText(thread);
+}
+
+void LuaInterpreter::collectAfterOverrun() {
+    const int top = lua_gettop(state_);
+    lua_pushcfunction(state_, &collectAllGarbage);
+    if (lua_pcall(state_, 0, 0, 0) != 0) Log::error(errorText(state_));
+    lua_settop(state_, top);
+    heap_.collected();
+}
+
 std::string LuaInterpreter::describeError(lua_State* thread, int level) {
     std::string text = errorText(thread);
     // An error that came up through a bound function has the deeper traceback already.
@@ -136,11 +147,15 @@ LuaScope::LuaScope(LuaInterpreter& interpreter)
 LuaScope::~LuaScope() {
     running_.reset();
     lua_settop(state_, base_);
+    // A script that ran past the memory bound has failed by now, and the phone wants what it held back at once.
+    if (interpreter_->runningScopes_ == 1 && !interpreter_->closeRequested_ && interpreter_->heap_.wantsCollection())
+        interpreter_->collectAfterOverrun();
     if (--interpreter_->runningScopes_ == 0 && interpreter_->closeRequested_) interpreter_->close();
 }
 
 void LuaScope::call(int results) {
-    if (lua_pcall(state_, lua_gettop(state_) - firstSlot(), results, base_ + 1) != 0) throw LuaError(errorText(state_));
+    if (const int status = lua_pcall(state_, lua_gettop(state_) - firstSlot(), results, base_ + 1); status != 0)
+        throw LuaError(interpreter_->failureText(state_, status));
 }
 
 LuaResults LuaScope::callForResults() {
@@ -154,6 +169,11 @@ LuaResults LuaScope::callForResults() {
 LuaReference::LuaReference(lua_State* state, int slot) : interpreter_(LuaInterpreter::of(state).shared_from_this()) {
     lua_pushvalue(state, slot);
     reference_ = luaL_ref(state, LUA_REGISTRYINDEX);
+}
+
+int collectAllGarbage(lua_State* state) {
+    lua_gc(state, LUA_GCCOLLECT, 0);
+    return 0;
 }
 
 void reserveSlots(lua_State* state, std::size_t count) {

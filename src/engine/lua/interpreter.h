@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/lua/heap.h"
 #include "engine/lua/interrupt.h"
 #include "engine/lua/state.h"
 
@@ -36,10 +37,14 @@ public:
     bool isOpen() const { return state_ != nullptr; }
     void close();
     LuaClasses& classes() { return *classes_; }
+    LuaHeap& heap() { return heap_; }
     /// Frees a registry slot. Any thread may drop a handle; the slot then waits for the next call.
     void release(int reference);
     /// The error value on top of `thread` as text, with that thread's traceback from `level` on.
     static std::string describeError(lua_State* thread, int level);
+    /// The message of a call or a resume that failed with `status`: the error value on top of `thread`, or, where
+    /// memory was refused, what Lua's own message leaves out: where and why.
+    std::string failureText(lua_State* thread, int status) const;
 
     LuaChunkLoader chunkLoader;
     std::unique_ptr<LuaProtobuf> protobuf;  // made when a script first uses it
@@ -47,7 +52,9 @@ public:
 private:
     friend class LuaScope;
     void releasePending();
+    void collectAfterOverrun();
 
+    LuaHeap heap_;  // before the state, which it serves from the start
     lua_State* state_ = nullptr;
     std::unique_ptr<LuaClasses> classes_;
     int errorHandler_ = LUA_NOREF;
@@ -100,6 +107,8 @@ private:
 };
 
 void reserveSlots(lua_State* state, std::size_t count);
+/// A full garbage collection, as a C function: a finaliser may raise an error.
+int collectAllGarbage(lua_State* state);
 /// Replaces the stack with an error message that starts with the calling script's file and line.
 void pushErrorMessage(lua_State* state, std::string message, const std::exception& cause);
 

@@ -6,6 +6,9 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <cstdio>
+
+#include "engine/lua/interpreter.h"
 
 namespace Engine {
 namespace {
@@ -14,33 +17,42 @@ namespace {
 // cannot be interrupted.
 constexpr std::size_t kMostMarked = 256;
 
+constexpr char kTerminationMessage[] = "interrupted by a termination signal";
+
 // Written by the main thread and read by the signal's handler on that same thread, so atomics without locks and
 // signal fences are all the order that is needed. A thread is in the list only while a call runs on it, and an
 // interpreter closes only once no call runs: the handler never meets a closed one.
 std::array<std::atomic<lua_State*>, kMostMarked> marked{};
 std::atomic<std::size_t> markedCount = 0;
-std::atomic<bool> interruptionPending = false;
-static_assert(std::atomic<lua_State*>::is_always_lock_free && std::atomic<std::size_t>::is_always_lock_free);
+std::atomic<const char*> pendingMessage = nullptr;
+static_assert(std::atomic<lua_State*>::is_always_lock_free && std::atomic<std::size_t>::is_always_lock_free &&
+              std::atomic<const char*>::is_always_lock_free);
+
+/// The innermost function of `thread` that has a line.
+bool findPlace(lua_State* thread, lua_Debug& frame) {
+    for (int level = 0; lua_getstack(thread, level, &frame); ++level) {
+        lua_getinfo(thread, "Sl", &frame);
+        if (frame.currentline > 0) return true;
+    }
+    return false;
+}
 
 /// "file:line: " of the innermost function with a line, as a Lua error message begins.
 void pushPlace(lua_State* thread) {
     lua_Debug frame;
-    for (int level = 0; lua_getstack(thread, level, &frame); ++level) {
-        lua_getinfo(thread, "Sl", &frame);
-        if (frame.currentline > 0) {
-            lua_pushfstring(thread, "%s:%d: ", frame.short_src, frame.currentline);
-            return;
-        }
-    }
-    lua_pushliteral(thread, "");
+    if (findPlace(thread, frame))
+        lua_pushfstring(thread, "%s:%d: ", frame.short_src, frame.currentline);
+    else
+        lua_pushliteral(thread, "");
 }
 
 void raiseInterruption(lua_State* thread, lua_Debug*) {
     lua_sethook(thread, nullptr, 0, 0);
     // Several threads were hooked; the first one to run takes the error.
-    if (!interruptionPending.exchange(false)) return;
+    const char* message = pendingMessage.exchange(nullptr);
+    if (!message) return;
     pushPlace(thread);
-    lua_pushliteral(thread, "interrupted by a termination signal");
+    lua_pushstring(thread, message);
     lua_concat(thread, 2);
     lua_error(thread);
 }
@@ -62,8 +74,18 @@ bool isMarked(lua_State* thread) {
 int callMarking(lua_State* state, int function, lua_State* coroutine) {
     lua_pushvalue(state, function);
     lua_insert(state, 1);
-    const RunningLuaThread mark(coroutine);
-    return lua_pcall(state, lua_gettop(state) - 1, LUA_MULTRET, 0);
+    const bool refusedBefore = coroutine && lua_status(coroutine) == LUA_ERRMEM;
+    const int status = [&] {
+        const RunningLuaThread mark(coroutine);
+        return lua_pcall(state, lua_gettop(state) - 1, LUA_MULTRET, 0);
+    }();
+    // Lua's own message for memory that was refused, last of the results or the error, says neither where nor why.
+    if (status == LUA_ERRMEM || (coroutine && !refusedBefore && lua_status(coroutine) == LUA_ERRMEM)) {
+        const LuaHeap& heap = LuaInterpreter::of(state).heap();
+        lua_pop(state, 1);
+        lua_pushfstring(state, "%s%s", heap.refusalPlace(), heap.refusalReason());
+    }
+    return status;
 }
 
 /// Lua's own `coroutine.resume` is the upvalue. It fails only for a bad argument, which is checked here, where the
@@ -128,13 +150,36 @@ RunningLuaThread::~RunningLuaThread() {
 }
 
 void interruptRunningScripts() {
+    interruptRunningScripts(kTerminationMessage);
+}
+
+bool interruptRunningScripts(const char* message) {
     const std::size_t count = markedNow();
-    if (count == 0) return;
-    interruptionPending.store(true);
+    if (count == 0) return false;
+    pendingMessage.store(message);
     std::atomic_signal_fence(std::memory_order_seq_cst);
     for (std::size_t index = 0; index < count; ++index)
         if (lua_State* thread = marked[index].load(std::memory_order_relaxed))
             lua_sethook(thread, &raiseInterruption, LUA_MASKCALL | LUA_MASKRET | LUA_MASKCOUNT, 1);
+    return true;
+}
+
+bool isInterruptionPending(const char* message) {
+    return pendingMessage.load() == message;
+}
+
+void withdrawInterruption(const char* message) {
+    pendingMessage.compare_exchange_strong(message, nullptr);
+}
+
+void describeRunningPlace(std::span<char> place) {
+    place[0] = '\0';
+    // Beyond the list the innermost thread is not known.
+    const std::size_t count = markedCount.load(std::memory_order_relaxed);
+    if (count == 0 || count > kMostMarked) return;
+    lua_Debug frame;
+    if (lua_State* thread = marked[count - 1].load(std::memory_order_relaxed); thread && findPlace(thread, frame))
+        std::snprintf(place.data(), place.size(), "%s:%d: ", frame.short_src, frame.currentline);
 }
 
 void markResumedCoroutines(lua_State* state) {

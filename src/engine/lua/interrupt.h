@@ -1,6 +1,9 @@
 /// Lets a termination signal stop a script that never returns, as Lua's own interpreter does: the signal's handler
-/// hooks every Lua thread that is running, and the hook raises an error at that thread's next instruction.
+/// hooks every Lua thread that is running, and the hook raises an error at that thread's next instruction. The
+/// scripts' allocator stops a script that holds too much in the same way.
 #pragma once
+
+#include <span>
 
 struct lua_State;
 
@@ -21,6 +24,18 @@ private:
 /// Safe in a signal handler that runs on the main thread, between any two of its instructions. Only the first
 /// instruction that one of the marked threads runs next raises the error.
 void interruptRunningScripts();
+
+/// As above, with `message` in place of the signal's, and in place of any message that still waits. The text must
+/// last until it is raised. False when no thread is marked, so that nothing would raise it.
+bool interruptRunningScripts(const char* message);
+/// Whether `message` still waits for an instruction to raise it.
+bool isInterruptionPending(const char* message);
+/// Has `message` raised by no instruction, if it still waits.
+void withdrawInterruption(const char* message);
+
+/// "file:line: " of the innermost marked thread's script, as a Lua error message begins, or "" when there is none.
+/// Allocates nothing, so that Lua's allocator may ask.
+void describeRunningPlace(std::span<char> place);
 
 /// Has `coroutine.resume` and `coroutine.wrap` mark the coroutine that they run, so that a loop inside one is
 /// interrupted too.

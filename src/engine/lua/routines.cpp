@@ -54,7 +54,13 @@ public:
         }();
         if (status == 0) return std::nullopt;
         reserveSlots(thread_, LUA_MINSTACK);
-        if (status != LUA_YIELD) throw LuaError(LuaInterpreter::describeError(thread_, 0));
+        if (status != LUA_YIELD) {
+            LuaError error(status == LUA_ERRMEM ? interpreter_->failureText(thread_, status)
+                                                : LuaInterpreter::describeError(thread_, 0));
+            // The dead coroutine's stack would hold on to all that its script held until the routine is gone.
+            lua_settop(thread_, 0);
+            throw error;
+        }
         return yieldedBy(thread_);
     }
 

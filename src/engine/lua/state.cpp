@@ -24,11 +24,6 @@ int followName(lua_State* state) {
     return 1;
 }
 
-int collect(lua_State* state) {
-    lua_gc(state, LUA_GCCOLLECT, 0);
-    return 0;
-}
-
 }  // namespace
 
 LuaState::LuaState() : interpreter_(std::make_shared<LuaInterpreter>()) {
@@ -97,9 +92,13 @@ LuaTable LuaState::newTable() {
     return {scope.state(), scope.firstSlot()};
 }
 
+void LuaState::setMemoryBound(std::size_t bytes) {
+    interpreter_->heap().setBound(bytes);
+}
+
 void LuaState::collectGarbage() {
     LuaScope scope(*interpreter_);
-    lua_pushcfunction(scope.state(), &collect);
+    lua_pushcfunction(scope.state(), &collectAllGarbage);
     scope.call(0);
 }
 

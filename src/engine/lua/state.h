@@ -54,6 +54,9 @@ public:
     LuaTable newTable();
 
     void collectGarbage();
+    /// What the scripts may hold, `kScriptMemoryBound` (1 GiB) unless set. Past it, the running script raises "not
+    /// enough memory" at its next instruction.
+    void setMemoryBound(std::size_t bytes);
 
     // These need `engine/lua/binder.h`. Names are dotted paths, and binding a name again adds to it.
 

@@ -2,6 +2,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/scene/application.h"
 #include "engine/scene/type_info.h"
@@ -67,7 +68,13 @@ bool ProjectManager::failsByTerminationSignal() {
 
 void ProjectManager::postFailure(const std::string& action, ErrorRecord record) const {
     record.insert(record.begin(), {"Launch_step", std::to_string(GetLaunchStep())});
-    Util::PostOssWeb(action, record);
+    // The player's box comes after the post, and matters more than the log server's copy: a failure that has left
+    // no memory for the post's thread must still be shown.
+    try {
+        Util::PostOssWeb(action, record);
+    } catch (const std::exception& error) {
+        Log::warning(fmt::format("{} could not be posted to the log server: {}", action, error.what()));
+    }
 }
 
 void ProjectManager::showFailure(std::int32_t titleId, std::string content) {

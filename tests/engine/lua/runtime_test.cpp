@@ -208,5 +208,45 @@ TEST_F(Runtime, ATerminationSignalInterruptsTheLoopWhereverItRuns) {
     EXPECT_EQ(lua.eval("(function() local n = 0 for i = 1, 1000 do n = n + i end return n end)()"), "500500");
 }
 
+TEST_F(Runtime, ARunawayAllocationFailsWhereItRunsAndGivesItsMemoryBack) {
+    const auto heldKilobytes = [this] { return std::stod(lua.eval("collectgarbage('count')")); };
+    const double before = heldKilobytes();
+    lua.setMemoryBound(std::size_t{8} << 20);
+    constexpr char kBound[] = "not enough memory: scripts may hold at most 8 MiB";
+    const struct {
+        const char* statements;
+        const char* place;
+    } cases[] = {
+        {"local t = {}\nwhile true do\n t[#t + 1] = string.rep('x', 1e5) .. #t\nend", "test:3: "},
+        {"local grow = coroutine.wrap(function()\n local t = {} while true do t[#t + 1] = ('x'):rep(1e5) .. #t end\n"
+         "end)\ngrow()",
+         "test:2: "},
+        // Caught, it is an error as any other, and what the loop held goes all the same.
+        {"local _, message = pcall(function()\n local t = {} while true do t[#t + 1] = ('x'):rep(1e5) .. #t end\n"
+         "end)\nerror('caught ' .. message, 0)",
+         "caught test:2: "},
+        // One call that asks for far more at once is refused on the spot.
+        {"local piece = ('x'):rep(1e5)\nreturn piece:rep(200)", "test:2: "},
+        {"local _, message = coroutine.resume(coroutine.create(function()\n return ('x'):rep(2e7)\nend))\n"
+         "error('caught ' .. message, 0)",
+         "caught test:2: "},
+    };
+    for (const auto& [statements, place] : cases) {
+        EXPECT_THAT(lua.errorOf(statements), HasSubstr(std::string(place) + kBound)) << statements;
+        EXPECT_LT(heldKilobytes(), before + 256) << statements;
+    }
+
+    const LogCapture log;
+    bindRoutines(lua, gate);
+    lua.doString(
+        "Engine.Routine.start(function()\n coroutine.yield()\n local t = {} while true do t[#t + 1] = "
+        "('x'):rep(1e5) .. #t end\nend)",
+        "=test");
+    runFrames(2);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr(std::string("test:3: ") + kBound)));
+    EXPECT_LT(heldKilobytes(), before + 256);
+    EXPECT_EQ(lua.eval("#('x'):rep(2e6)"), "2000000");
+}
+
 }  // namespace
 }  // namespace Engine

@@ -7,11 +7,13 @@
 
 #include "engine/core/clock.h"
 #include "engine/input/input.h"
+#include "engine/lua/state.h"
 #include "engine/scene/application.h"
 #include "engine/ui/control.h"
 #include "engine/ui/text.h"
 #include "framework/config/app_const.h"
 #include "framework/launch/text_readers.h"
+#include "framework/scripting/lua_manager.h"
 #include "framework/util/lua_helper.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
@@ -22,6 +24,8 @@ namespace Tarvik {
 namespace {
 
 using namespace Testing;
+using testing::AllOf;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -100,6 +104,22 @@ TEST_F(Controller, AFailedLaunchWaitsForItsQuitButton) {
     EXPECT_EQ(ProjectManager::m_RunState, RunState::RunState_Start);
     EXPECT_FALSE(Application::isQuitting());
 
+    press("Button_queding");
+    EXPECT_EQ(Application::run(), 1);
+}
+
+TEST_F(Controller, AScriptThatAllocatesWithoutEndFailsTheLaunchAndLetsGoOfWhatItHeld) {
+    game.script("function OnReady() local t = {} while true do t[#t + 1] = string.rep('x', 1e5) .. #t end end");
+    game.startHere();
+    ASSERT_TRUE(runUntil([] { return LuaHelper::GetLuaManager() != nullptr; }));
+    LuaState& lua = *LuaHelper::GetLuaManager()->GetLuaState();
+    lua.setMemoryBound(std::size_t{16} << 20);
+
+    ASSERT_TRUE(waitUntil(isBoxShown));
+    EXPECT_THAT(boxContent(), AllOf(HasSubstr("went wrong at step 999."),
+                                    ContainsRegex(R"(Logic/Game\.lua:[0-9]+: not enough memory: scripts may hold at )"
+                                                  R"(most 16 MiB$)")));
+    EXPECT_LT(lua.doString("return collectgarbage('count')").at(0).number(), 4096);
     press("Button_queding");
     EXPECT_EQ(Application::run(), 1);
 }
