@@ -92,6 +92,11 @@ void deliverPending() {
     for (const LogLine& line : lines) deliver(line);
 }
 
+void forgetPrintedExceptions() {
+    const std::scoped_lock lock(state().printedLock);
+    state().printedExceptions.clear();
+}
+
 std::string_view nameOf(LogType type) {
     switch (type) {
         case LogType::Error: return "Error";

@@ -55,6 +55,10 @@ void setVerbose(bool verbose);
 /// Hands the waiting lines to the listeners. The frame loop calls it.
 void deliverPending();
 
+/// Lets standard error show again, once, the exceptions that it has shown. For the next game in the same process,
+/// after `World::shutdown`.
+void forgetPrintedExceptions();
+
 std::string_view nameOf(LogType type);
 
 }  // namespace Log

@@ -4,15 +4,23 @@
 
 #include "engine/core/error.h"
 #include "engine/graphics/bitmap.h"
+#include "engine/scene/world.h"
 
 namespace Engine::Screen {
 namespace {
 
-constinit struct {
+struct State {
     std::int32_t width = 540;
     std::int32_t height = 960;
     ScreenOrientation orientation = ScreenOrientation::Portrait;
-} screen;
+};
+constinit State screen;
+
+/// The next game in the process starts on the screen that the process started with.
+void forgetAtShutdown() {
+    static bool forgetting = false;
+    World::atShutdown(forgetting, [] { screen = State{}; });
+}
 
 }  // namespace
 
@@ -29,6 +37,7 @@ Vector2 size() {
 void setSize(std::int32_t width, std::int32_t height) {
     if (width < 1 || height < 1 || width > Bitmap::kMaxSide || height > Bitmap::kMaxSide)
         throw Error("The screen cannot be {} by {} pixels", width, height);
+    forgetAtShutdown();
     screen.width = width;
     screen.height = height;
 }
@@ -41,6 +50,7 @@ void setOrientation(ScreenOrientation orientation) {
     using enum ScreenOrientation;
     if (orientation < Portrait || orientation > AutoRotation)
         throw Error("{} is not a screen orientation", static_cast<std::int32_t>(orientation));
+    forgetAtShutdown();
     screen.orientation = orientation;
     if (orientation == AutoRotation) return;
 

@@ -17,7 +17,7 @@ enum class ScreenOrientation : std::int32_t {
 
 namespace Screen {
 
-/// In pixels; 540 by 960 until set.
+/// In pixels; 540 by 960 until set, and again after `World::shutdown`.
 std::int32_t width();
 std::int32_t height();
 Vector2 size();

@@ -104,7 +104,10 @@ void openDisplay(Kind kind, const std::string& title) {
     if (joinedFrame) return;
     Input::setDevicePoll(pollEvents);
     World::join(Phase::Draw, joinedFrame, present);
-    World::atShutdown(close);
+    World::atShutdown([] {
+        close();
+        reportedFacts() = {};  // the next game has opened no device yet
+    });
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ void open(const std::string& title);
 /// `World::shutdown` does it too.
 void close();
 bool isOpen();
-/// Those of the device that the last window or capture opened; the defaults until one has.
+/// Those of the device that the last window or capture of this game opened; the defaults until one has.
 const GraphicsFacts& graphicsFacts();
 
 /// Hands an address, such as "https://…" or "market://…", to the system. Throws for anything else, a file included.

@@ -212,6 +212,11 @@ void reset() {
     state().paused = false;
     state().quitting = false;
     state().status = 0;
+    {
+        // A hold that the last game let go says nothing about the next one's first frame.
+        const std::scoped_lock lock(state().holdLock);
+        state().aHoldWasReleased = false;
+    }
     interruptionOwed = false;
     firstSignalAt = 0;
     terminationInterrupt.store(nullptr);

@@ -62,8 +62,8 @@ void onTerminationSignal(void (*interrupt)());
 /// so the reason goes to standard error and the run ends with status 1; a window stays open for the player.
 void quitIfHeadless(std::string_view reason);
 
-/// Forgets what the last run did: its quit, status, termination signal and pause, and the platform wishes. The host
-/// settings stay. For the next game in the same process, after `World::shutdown`.
+/// Forgets what the last run did: its quit, status, termination signal, pause and released wall-clock holds, and the
+/// platform wishes. The host settings stay. For the next game in the same process, after `World::shutdown`.
 void reset();
 
 /// Tells the components; frames then stand still unless the game runs in the background.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/scene/application.h"
 #include "engine/scene/world_state.h"
 
@@ -38,6 +39,7 @@ std::vector<SceneObject*> roots() {
 
 void shutdown() {
     WorldState::get().shutdown();
+    Log::forgetPrintedExceptions();
     Time::restart();
     Application::reset();
 }

@@ -45,8 +45,8 @@ void post(std::function<void()> work);
 std::vector<SceneObject*> roots();
 
 /// Destroys every object, then runs what `atShutdown` was given, last first. The frame is then as the process began
-/// it: it holds no work, and the clocks and the application's run start again, so that a room that keeps work in the
-/// frame or state of its own joins again when it is next needed.
+/// it: it holds no work, and the clocks, the application's run and the log's record of the exceptions it has shown
+/// start again, so that a room that keeps work in the frame or state of its own joins again when it is next needed.
 void shutdown();
 void atShutdown(std::function<void()> work);
 /// The same, unless `due` says that it will run already; it says so until then. For work that each game needs once.

@@ -1,9 +1,12 @@
 #include "framework/util/paths.h"
 
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "engine/device/native_layer.h"
 #include "engine/scene/application.h"
+#include "engine/scene/world.h"
 #include "framework/config/app_const.h"
 #include "framework/prelude.h"
 
@@ -24,36 +27,59 @@ std::string findExpansionFile() {
                        identifier);
 }
 
+/// Found at its first use in a game and kept until `World::shutdown`, so that the next game in the process finds the
+/// folders of its own host.
+template <std::string (*find)()>
+const std::string& fixedForTheGame() {
+    static std::optional<std::string> path;
+    static bool forgetting = false;
+    if (!path) {
+        path = find();
+        World::atShutdown(forgetting, [] { path.reset(); });
+    }
+    return *path;
+}
+
+std::string dataFolder() {
+    return persistentFolder(AppConst::AppName);
+}
+std::string downloadFolder() {
+    return persistentFolder("Download");
+}
+std::string backupFolder() {
+    return persistentFolder("Backup");
+}
+std::string garbageFolder() {
+    return persistentFolder("Garbage");
+}
+std::string contentFolder() {
+    return Application::streamingAssetsPath() + "/";
+}
+
 }  // namespace
 
 const std::string& DataPath() {
-    static const std::string path = persistentFolder(AppConst::AppName);
-    return path;
+    return fixedForTheGame<dataFolder>();
 }
 
 const std::string& DownloadPath() {
-    static const std::string path = persistentFolder("Download");
-    return path;
+    return fixedForTheGame<downloadFolder>();
 }
 
 const std::string& BackupPath() {
-    static const std::string path = persistentFolder("Backup");
-    return path;
+    return fixedForTheGame<backupFolder>();
 }
 
 const std::string& GarbagePath() {
-    static const std::string path = persistentFolder("Garbage");
-    return path;
+    return fixedForTheGame<garbageFolder>();
 }
 
 const std::string& AppContentPath() {
-    static const std::string path = Application::streamingAssetsPath() + "/";
-    return path;
+    return fixedForTheGame<contentFolder>();
 }
 
 const std::string& AppObbFilePath() {
-    static const std::string path = findExpansionFile();
-    return path;
+    return fixedForTheGame<findExpansionFile>();
 }
 
 }  // namespace Tarvik::Util

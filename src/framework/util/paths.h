@@ -1,4 +1,5 @@
-/// The folders of the local data layout. Each ends in "/" and is fixed at its first use.
+/// The folders of the local data layout. Each ends in "/" and is fixed at its first use in a game, until
+/// `World::shutdown`.
 #pragma once
 
 #include <string>

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/text.h"
+#include "engine/scene/world.h"
 #include "engine/ui/markup.h"
 #include "framework/config/app_const.h"
 #include "framework/config/language_table.h"
@@ -44,6 +45,9 @@ std::vector<std::string_view> RemoveDuplicateWords(std::vector<std::string_view>
 
 const std::shared_ptr<WBShieldedWordManager>& WBShieldedWordManager::GetInstance() {
     static const auto Instance = std::make_shared<WBShieldedWordManager>();
+    // Scripts come and go with the list kept, but the next game in the process loads its own.
+    static bool forgetting = false;
+    World::atShutdown(forgetting, [] { *Instance = {}; });
     return Instance;
 }
 

@@ -10,7 +10,8 @@
 
 namespace Tarvik {
 
-/// Masks forbidden words. Texts are UTF-8 and are compared exactly. The list only grows, and outlives the scripts.
+/// Masks forbidden words. Texts are UTF-8 and are compared exactly. The list only grows, and outlives the scripts
+/// until `World::shutdown`.
 class WBShieldedWordManager {
 public:
     static const std::shared_ptr<WBShieldedWordManager>& GetInstance();

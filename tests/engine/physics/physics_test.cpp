@@ -3,6 +3,7 @@
 #include <LinearMath/btAlignedAllocator.h>
 
 #include "engine/core/error.h"
+#include "engine/core/scope_exit.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contacts.h"
 #include "engine/physics/physics.h"
@@ -184,8 +185,10 @@ TEST_F(Ball, BulletAllocatesNothingOnceItHasSeenThePlay) {
         runSteps(100);
     };
     play();
-    static int allocations = 0;
+    static int allocations;
+    allocations = 0;
     btAlignedAllocSetCustom([](std::size_t size) { return ++allocations, std::malloc(size); }, std::free);
+    const ScopeExit restore([] { btAlignedAllocSetCustom(nullptr, nullptr); });
     play();
     EXPECT_EQ(allocations, 0);
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/bundle.h"
+#include "engine/core/scope_exit.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/object_template.h"
@@ -117,6 +119,7 @@ TEST_F(Content, ASceneChangeSparesOnlyWhatIsKept) {
         if (name != "next") return std::nullopt;
         return DataNode::parse(R"({"objects": [{"name": "New"}]})", "next.scene");
     });
+    const ScopeExit restore([] { Scenes::setFinder(Bundle::findAnyScene); });
     load(R"({"name": "Kept", "children": [{"name": "Child"}]}, {"name": "Gone"})");
     SceneObject::find("Kept")->keepAcrossScenes();
     std::string change;

@@ -46,6 +46,7 @@ struct Probe : Component {
 };
 
 TEST(World, CallsComponentsInTheOrderOfTheirLife) {
+    takeHeard();  // what the objects of an earlier test said as they went at its end
     SceneObject& a = SceneObject::create("a");
     SceneObject& b = SceneObject::create("b", &a.transform());
     b.setActive(false);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/small_font.h"
 #include "support/ui_screen.h"
 
 namespace Engine {
@@ -86,20 +87,27 @@ TEST(TextLayouts, StandAtEachOfTheNinePlaces) {
 }
 
 TEST(UiTexts, FollowTheirGlyphsWhenTheFontsTextureGrows) {
+    // A font of the test's own, whose texture starts small however much other texts have drawn.
+    const auto font = makeAsset<Font>(smallFont());
     UiScreen screen;
-    auto& early = screen.add<Text>({0, 0, 100, 100});
-    early.setText("A");
+    const auto addText = [&](std::int32_t size) -> Text& {
+        auto& text = screen.add<Text>({0, 0, 100, 100});
+        text.setFont(font);
+        text.setFontSize(size);
+        text.setText("A球B");
+        return text;
+    };
+    Text& early = addText(14);
     runFrames();
-    const std::uint32_t textureBefore = early.font()->textureVersion();
+    const std::uint32_t textureBefore = font->textureVersion();
 
-    auto& large = screen.add<Text>({0, 0, 100, 100});
-    large.setFontSize(450);
-    large.setText("BCDEFGHIJKLMNOPQRSTUVWXYZ");
+    std::vector<std::pair<Text*, std::int32_t>> large;
+    for (std::int32_t size = 420; size <= Font::kMaxSize; size += 20) large.emplace_back(&addText(size), size);
     runFrames();
-    ASSERT_NE(early.font()->textureVersion(), textureBefore);
+    ASSERT_NE(font->textureVersion(), textureBefore);
     const std::uint32_t settled = early.meshVersion();
-    EXPECT_EQ(early.mesh().vertex(3).uv0, early.font()->glyph(U'A', 14).uv.min());
-    EXPECT_EQ(large.mesh().vertex(3).uv0, early.font()->glyph(U'B', 450).uv.min());
+    EXPECT_EQ(early.mesh().vertex(3).uv0, font->glyph(U'A', 14).uv.min());
+    for (const auto& [text, size] : large) EXPECT_EQ(text->mesh().vertex(3).uv0, font->glyph(U'A', size).uv.min());
     EXPECT_EQ(early.meshVersion(), settled);
 }
 

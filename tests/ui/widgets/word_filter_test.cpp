@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "engine/core/scope_exit.h"
 #include "framework/config/app_const.h"
 #include "support/lua_fixture.h"
 #include "ui/widgets/bindings.h"
@@ -33,7 +36,8 @@ TEST(WordFilter, MasksOuterWordsInListOrderAndInnerOnesLast) {
 TEST(WordFilter, ScriptsShareOneListThatLeavesOutASpaceInEnglish) {
     Testing::Script lua;
     bindWidgets(lua);
-    AppConst::Language = 3;
+    const Engine::ScopeExit restore(
+        [language = std::exchange(AppConst::Language, 3)] { AppConst::Language = language; });
     lua.doString(
         "filter = WBShieldedWordManager.GetInstance() filter:LoadShieldedWord(nil) filter:LoadShieldedWord{' '}");
     EXPECT_EQ(lua.eval("filter:HasLoad()"), "false");
