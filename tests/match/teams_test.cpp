@@ -39,7 +39,8 @@ TEST(LineUp, WithoutAScriptIsTheTestOne) {
 
 TEST(LineUp, FollowsTheScriptsSquadAndFormation) {
     SoccerGameAttackRound round = roundOf(true, {groupOf({1}, 1)});
-    round.AttackTeamData.Squad = {6, 0, 2, 3, 5};
+    // 19 names no member, and the line-up, which asks of each member whether the squad holds him, never meets it.
+    round.AttackTeamData.Squad = {6, 0, 19, 2, 3, 5};
     useMatchScript({round});
     const SoccerPitch& pitch = loadPitch({.walkOn = true});
     const SoccerTeam& mine = pitch.mineTeam();
@@ -62,13 +63,6 @@ TEST(LineUp, NamesWhatIsOutOfRange) {
         {[] { SoccerGameNetwork::FormationDef[0].StartFormationBlock[1] = 78; }, "is region 78"},
         {[] { SoccerGameNetwork::FormationDef[0].StartFormationBlock.pop_back(); },
          "puts 5 players on the pitch, but formation 1 has 4 places"},
-        {[] { SoccerGameNetwork::Rounds[0].DefenceTeamData.Squad[2] = 19; }, "names player 19"},
-        {[] {
-             auto nobody = std::make_shared<SoccerTeamResult>(*SoccerGameNetwork::Opponent);
-             nobody->Memebers.clear();
-             SoccerGameNetwork::Opponent = nobody;
-         },
-         "Team Opponent: Templates[1].DefenceTeamData.Squad names player 0, but it has no Members"},
     };
     for (const auto& [spoil, message] : cases) {
         useMatchScript({roundOf(true, {groupOf({1}, 1)})});
@@ -81,6 +75,17 @@ TEST(LineUp, NamesWhatIsOutOfRange) {
     useMatchScript({roundOf(true, {groupOf({1}, 1)})});
     EXPECT_THAT(errorOf([] { loadPitch().opponentTeam().GetPlayer(7); }),
                 HasSubstr("Team Opponent has no player 7: its Members are players 0 to 6"));
+
+    // A team without Members lines up with nobody, and the group's defender is named when the group lines up.
+    useMatchScript({roundOf(true, {groupOf({1}, 1)})});
+    auto nobody = std::make_shared<SoccerTeamResult>(*SoccerGameNetwork::Opponent);
+    nobody->Memebers.clear();
+    SoccerGameNetwork::Opponent = nobody;
+    SoccerPitch& pitch = pitchInPlay({.startTree = kEndlessTree});
+    EXPECT_EQ(pitch.opponentTeam().memeberCount(), 0);
+    EXPECT_THAT(errorOf([&] { pitch.PrepareKeymovementGroupTeam(); }),
+                HasSubstr("Team Opponent: Templates[1].KeyMovementGroups[1].KeyMovements[1].DefencePlayerIdx names "
+                          "player 1, but it has no Members"));
 }
 
 TEST(KickOff, FollowsTheWalkOnAndEndsWithTheBallReceived) {

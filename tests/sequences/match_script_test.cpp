@@ -139,8 +139,6 @@ TEST_F(MatchScript, WhatDoesNotFitThePitchIsNamedAsTheScriptWroteIt) {
          "Team Mine: Templates[1].AttackTeamData.Squad puts 5 players on the pitch, but formation 1 has 4 places"},
         {"match.Templates[1].AttackTeamData.Squad = {0, 1, 2, 3, 5, 7}",
          "Templates[1].AttackTeamData.Squad puts 6 players on the pitch, but formation 1 has 5 places"},
-        {"match.Templates[1].DefenceTeamData.Squad = {0, 8, 1}",
-         "Team Opponent: Templates[1].DefenceTeamData.Squad names player 8, but its Members are players 0 to 7"},
         {"match.Opponent.Members[5].Block = 50",
          "Team Opponent: player 4 (Members[5]) is not in Templates[1].DefenceTeamData.Squad, and his Block 50 is not a "
          "region id: they run 0 to 49"},

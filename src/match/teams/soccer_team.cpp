@@ -119,7 +119,6 @@ std::int32_t SoccerTeam::seenFromMySide(std::int32_t regionId) const {
 void SoccerTeam::createPlayers() {
     const IntList& squad = squadOf(*this, nullptr);
     const Conf_Formation& formation = formationOf(*this, teamResult_->FormationId);
-    checkFirstSquad();
 
     for (const SoccerGamePlayer& member : teamResult_->Memebers) {
         const bool inSquad = contains(squad, memeberCount());
@@ -139,10 +138,6 @@ void SoccerTeam::createPlayers() {
 
 std::string SoccerTeam::squadKey(const SoccerGameAttackRound* round) const {
     return SoccerGameNetwork::SquadKey(IsMine(), round);
-}
-
-void SoccerTeam::checkFirstSquad() const {
-    for (const std::int32_t playerNo : squadOf(*this, nullptr)) checkNamed(playerNo, [&] { return squadKey(nullptr); });
 }
 
 void SoccerTeam::checkNamed(std::int32_t playerNo, const std::function<std::string()>& key) const {

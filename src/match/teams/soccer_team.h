@@ -74,8 +74,6 @@ private:
     void appointKickOffPlayer(FieldPlayer* taker);
     /// Of the playing round when null.
     std::string squadKey(const SoccerGameAttackRound* round) const;
-    /// The first round's squad makes the line-up, so it is checked whole; a later one only where a swap reads it.
-    void checkFirstSquad() const;
     /// That `playerNo`, written under `key`, is one of the Members.
     void checkNamed(std::int32_t playerNo, const std::function<std::string()>& key) const;
     /// The region id of a place of the squad; a member outside it waits beside the bench.
