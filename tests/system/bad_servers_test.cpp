@@ -90,6 +90,13 @@ protected:
         };
     }
 
+    /// Sound ranges before the byte, and from there on the other answer.
+    Handler soundBefore(std::int64_t start, Handler later) {
+        return [this, start, later](const httplib::Request& request, httplib::Response& response) {
+            (request.ranges.at(0).first < start ? range() : later)(request, response);
+        };
+    }
+
     /// The file's requests get these answers in turn, and sound ones after them.
     void answerWith(std::vector<Handler> answers) {
         answers.push_back(range());
@@ -142,7 +149,8 @@ TEST_F(BadServer, PassingTroubleCostsOnlyTheRangesThatItSpoils) {
         {"wrong bytes", {answer(206, std::string(500'001, '?'))}, {first, second, third, first, second, third}},
         {"range ignored", {answer(200, bytes)}, {first}},
         {"range ignored, slowly", {wholeFileSeenOnTheDiskMidway()}, {first}},
-        {"range ignored later", {range(), answer(200, bytes), answer(200, bytes)}, {first, second, first}},
+        {"range ignored later", {range(), answer(200, bytes)}, {first, second}},
+        {"range ignored later, slowly", {range(), wholeFileSeenOnTheDiskMidway()}, {first, second}},
     };
     game.package();
     const FileSizeLimit noFileLongerThanTheList(bytes.size());
@@ -165,17 +173,27 @@ TEST_F(BadServer, AStallKeepsItsBytesAndIsNotCounted) {
 }
 
 TEST_F(BadServer, TheThirtiethErrorEndsTheLaunch) {
-    const std::pair<Handler, std::string> cases[] = {
+    const std::string page(250'000, '-');  // longer than what the last range lacks
+    const struct {
+        Handler always;
+        std::string error;
+        std::size_t requests = 30;
+        std::string members = {};
+    } cases[] = {
         {answer(404), "HTTP status 404"},
+        {soundBefore(1'000'002, answer(404, page)), "HTTP status 404", 32},
         {answer(200), "the answer holds no bytes"},
         {answer(200, bytes + "!"), "InfoSize(1200000) != downloadedBytes(1200001)"},
         {untold(bytes + "!"), "InfoSize(1200000) != downloadedBytes(1200001)"},
+        {answer(200, bytes.substr(0, 600'000)), "InfoSize(1200000) != downloadedBytes(600000)", 30,
+         R"(, "NoMatchMd5": "1")"},
         {answer(200, std::string(bytes.size(), '?')), "md5Code NoEqual("},
     };
-    for (const auto& [always, error] : cases) {
+    for (const auto& [always, error, requests, members] : cases) {
+        offer(lineFor("big.bin", bytes), members);
         game.server.on(kFile, always);
         expectRefused(game.run(), "Cannot download big.bin\n" + error);
-        EXPECT_THAT(newRanges(), SizeIs(30));
+        EXPECT_THAT(newRanges(), SizeIs(requests));
     }
 }
 
