@@ -1,6 +1,7 @@
 // The hot update against servers that fail in every way that a real one cannot be made to.
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <regex>
 
 #include <gmock/gmock.h>
@@ -33,6 +34,17 @@ Handler answer(int status, const std::string& body = {}) {
         response.status = status;
         response.set_content(body, "application/octet-stream");
     };
+}
+
+/// The longest length that an answer can state, as far as the test server can state it.
+constexpr std::uint64_t kEndless = std::min<std::uint64_t>(std::numeric_limits<std::int64_t>::max(), SIZE_MAX);
+
+/// A part that claims to be endless, and hangs up after a few bytes.
+void endlessPart(const httplib::Request& request, httplib::Response& response) {
+    const_cast<httplib::Request&>(request).ranges.clear();
+    response.status = 206;
+    response.set_content_provider(static_cast<std::size_t>(kEndless), "application/octet-stream",
+                                  [](auto, auto, auto& sink) { return !sink.write("0123456789", 10); });
 }
 
 /// Version 2 is the package and a file of three ranges.
@@ -187,6 +199,10 @@ TEST_F(BadServer, TheThirtiethErrorEndsTheLaunch) {
         {untold(bytes + "!"), "InfoSize(1200000) != downloadedBytes(1200001)"},
         {answer(200, bytes.substr(0, 600'000)), "InfoSize(1200000) != downloadedBytes(600000)", 30,
          R"(, "NoMatchMd5": "1")"},
+        {soundBefore(500'001, endlessPart),
+         fmt::format("InfoSize(1200000) != downloadedBytes({})",
+                     std::min<std::uint64_t>(500'001 + kEndless, std::numeric_limits<std::int64_t>::max())),
+         60},
         {answer(200, std::string(bytes.size(), '?')), "md5Code NoEqual("},
     };
     for (const auto& [always, error, requests, members] : cases) {

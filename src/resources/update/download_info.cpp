@@ -1,6 +1,7 @@
 #include "resources/update/download_info.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/core/clock.h"
@@ -26,6 +27,12 @@ constexpr char kWriteError[] = "Write File Error:";
 
 std::string asUrlPath(std::string_view fileName) {
     return replaced(urlEncode(fileName), "%2F", "/");
+}
+
+/// A count of bytes from a start, held at the most that it can be where a server claims more.
+std::int64_t bytesFrom(std::int64_t start, std::uint64_t count) {
+    const std::int64_t room = std::numeric_limits<std::int64_t>::max() - start;
+    return start + static_cast<std::int64_t>(std::min(count, static_cast<std::uint64_t>(room)));
 }
 
 }  // namespace
@@ -114,7 +121,7 @@ void DownLoadInfo::WriteData() {
     }
 
     if (m_Request->isTooLong()) {
-        m_BytesReceived = answerStart() + static_cast<std::int64_t>(m_Request->expectedBytes());
+        m_BytesReceived = bytesFrom(answerStart(), m_Request->expectedBytes());
         return restartBecause(sizeError());
     }
     if (m_Request->isWriteError()) return writeFailed(m_Request->error());
@@ -232,7 +239,7 @@ void DownLoadInfo::countError() {
 }
 
 void DownLoadInfo::received(std::uint64_t delivered) {
-    m_BytesReceived = answerStart() + static_cast<std::int64_t>(delivered);
+    m_BytesReceived = bytesFrom(answerStart(), delivered);
     m_MaxBytesReceived = std::max(m_MaxBytesReceived, m_BytesReceived);
 }
 
