@@ -137,6 +137,7 @@ Inputs downloadSeeds() {
     const std::string missing = httpReply("404 Not Found", "Connection: close\r\n", "gone");
     const std::string moved = "HTTP/1.1 302 Found\r\nLocation: /2/a/b.txt\r\nContent-Length: 0\r\n\r\n";
     const std::string shortOne = "HTTP/1.1 200 OK\r\nContent-Length: 900000000\r\n\r\n0123";
+    const std::string endless = "HTTP/1.1 206 Partial Content\r\nContent-Length: 9223372036854775807\r\n\r\n0123";
 
     Inputs seeds;
     for (const auto& replies : std::vector<Inputs>{{whole},
@@ -145,7 +146,9 @@ Inputs downloadSeeds() {
                                                    {missing, whole},
                                                    {moved, whole},
                                                    {shortOne, rest, whole},
-                                                   {first, missing, first, rest}}) {
+                                                   {first, missing, first, rest},
+                                                   {first, whole},
+                                                   {first, endless, whole}}) {
         std::string seed = entry;
         for (const std::string& reply : replies) seed += std::string(kPartSeparator) + reply;
         seeds.push_back(std::move(seed));

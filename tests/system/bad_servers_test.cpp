@@ -1,6 +1,7 @@
 // The hot update against servers that fail in every way that a real one cannot be made to.
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <regex>
 
 #include <gmock/gmock.h>
@@ -33,6 +34,17 @@ Handler answer(int status, const std::string& body = {}) {
         response.status = status;
         response.set_content(body, "application/octet-stream");
     };
+}
+
+/// The longest length that an answer can state, as far as the test server can state it.
+constexpr std::uint64_t kEndless = std::min<std::uint64_t>(std::numeric_limits<std::int64_t>::max(), SIZE_MAX);
+
+/// A part that claims to be endless, and hangs up after a few bytes.
+void endlessPart(const httplib::Request& request, httplib::Response& response) {
+    const_cast<httplib::Request&>(request).ranges.clear();
+    response.status = 206;
+    response.set_content_provider(static_cast<std::size_t>(kEndless), "application/octet-stream",
+                                  [](auto, auto, auto& sink) { return !sink.write("0123456789", 10); });
 }
 
 /// Version 2 is the package and a file of three ranges.
@@ -90,6 +102,13 @@ protected:
         };
     }
 
+    /// Sound ranges before the byte, and from there on the other answer.
+    Handler soundBefore(std::int64_t start, Handler later) {
+        return [this, start, later](const httplib::Request& request, httplib::Response& response) {
+            (request.ranges.at(0).first < start ? range() : later)(request, response);
+        };
+    }
+
     /// The file's requests get these answers in turn, and sound ones after them.
     void answerWith(std::vector<Handler> answers) {
         answers.push_back(range());
@@ -142,7 +161,8 @@ TEST_F(BadServer, PassingTroubleCostsOnlyTheRangesThatItSpoils) {
         {"wrong bytes", {answer(206, std::string(500'001, '?'))}, {first, second, third, first, second, third}},
         {"range ignored", {answer(200, bytes)}, {first}},
         {"range ignored, slowly", {wholeFileSeenOnTheDiskMidway()}, {first}},
-        {"range ignored later", {range(), answer(200, bytes), answer(200, bytes)}, {first, second, first}},
+        {"range ignored later", {range(), answer(200, bytes)}, {first, second}},
+        {"range ignored later, slowly", {range(), wholeFileSeenOnTheDiskMidway()}, {first, second}},
     };
     game.package();
     const FileSizeLimit noFileLongerThanTheList(bytes.size());
@@ -165,17 +185,31 @@ TEST_F(BadServer, AStallKeepsItsBytesAndIsNotCounted) {
 }
 
 TEST_F(BadServer, TheThirtiethErrorEndsTheLaunch) {
-    const std::pair<Handler, std::string> cases[] = {
+    const std::string page(250'000, '-');  // longer than what the last range lacks
+    const struct {
+        Handler always;
+        std::string error;
+        std::size_t requests = 30;
+        std::string members = {};
+    } cases[] = {
         {answer(404), "HTTP status 404"},
+        {soundBefore(1'000'002, answer(404, page)), "HTTP status 404", 32},
         {answer(200), "the answer holds no bytes"},
         {answer(200, bytes + "!"), "InfoSize(1200000) != downloadedBytes(1200001)"},
         {untold(bytes + "!"), "InfoSize(1200000) != downloadedBytes(1200001)"},
+        {answer(200, bytes.substr(0, 600'000)), "InfoSize(1200000) != downloadedBytes(600000)", 30,
+         R"(, "NoMatchMd5": "1")"},
+        {soundBefore(500'001, endlessPart),
+         fmt::format("InfoSize(1200000) != downloadedBytes({})",
+                     std::min<std::uint64_t>(500'001 + kEndless, std::numeric_limits<std::int64_t>::max())),
+         60},
         {answer(200, std::string(bytes.size(), '?')), "md5Code NoEqual("},
     };
-    for (const auto& [always, error] : cases) {
+    for (const auto& [always, error, requests, members] : cases) {
+        offer(lineFor("big.bin", bytes), members);
         game.server.on(kFile, always);
         expectRefused(game.run(), "Cannot download big.bin\n" + error);
-        EXPECT_THAT(newRanges(), SizeIs(30));
+        EXPECT_THAT(newRanges(), SizeIs(requests));
     }
 }
 

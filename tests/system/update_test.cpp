@@ -127,17 +127,20 @@ TEST_F(Update, AtTheServersVersionAFileThatItNoLongerHasIsDeleted) {
     expectFilesOf("1.0.2");
 }
 
-TEST_F(Update, AFileThatTheServersNameAnotherWayIsKept) {
+TEST_F(Update, AFileThatTheServersNameAnotherWayOrTwiceIsKept) {
     EXPECT_EQ(launch("1.0.1").out, "one\n");
     const std::string list = nginx.folderOf("1.0.2") + "/files.txt";
     const std::string lines = Files::read(list);
     std::string respelt;
-    for (const std::string_view line : split(lines, '\n'))
+    for (const std::string_view line : split(lines, '\n')) {
         respelt += fmt::format("{}{}\n", line.starts_with("table.txt|") ? "./" : "", line);
+        if (line.starts_with("new/")) respelt += fmt::format("new/./{}\n", line.substr(4));
+    }
     Files::write(list, respelt);
     const Outcome run = launch("1.0.2");
     EXPECT_EQ(run.out, "two\n") << run;
     EXPECT_EQ(game.dataFile("pemarin/table.txt"), "2");
+    EXPECT_EQ(game.dataFile("pemarin/new/50% #界.bin"), std::string(600'000, 'x'));
 }
 
 TEST_F(Update, AListThatNamesTheFolderItsOwnFilesIsObeyedInAllElse) {

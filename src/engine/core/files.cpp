@@ -79,7 +79,8 @@ void write(const std::string& path, std::string_view bytes, WriteMode mode) {
     writeAll(file, bytes, path);
 }
 
-Appender::Appender(const std::string& path) : path_(path), file_(openFile(path, O_WRONLY | O_CREAT | O_APPEND)) {}
+Appender::Appender(const std::string& path, WriteMode mode)
+    : path_(path), file_(openFile(path, O_WRONLY | O_CREAT | (mode == WriteMode::Append ? O_APPEND : O_TRUNC))) {}
 
 Appender::~Appender() {
     ::close(file_);

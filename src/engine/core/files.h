@@ -22,8 +22,8 @@ void write(const std::string& path, std::string_view bytes, WriteMode mode = Wri
 /// A file kept open for bytes that arrive piece by piece, each put after the last.
 class Appender {
 public:
-    /// Creates the file when it is missing; the folder must exist.
-    explicit Appender(const std::string& path);
+    /// Creates the file when it is missing, and empties it first to replace it; the folder must exist.
+    explicit Appender(const std::string& path, WriteMode mode = WriteMode::Append);
     Appender(const Appender&) = delete;
     Appender& operator=(const Appender&) = delete;
     ~Appender();

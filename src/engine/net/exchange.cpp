@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <utility>
 
 #include "engine/core/error.h"
@@ -29,6 +30,10 @@ std::string hostsWithoutProxy() {
 
 std::string tooLong(std::uint64_t mostBytes) {
     return fmt::format("The answer is longer than the {} bytes that it may have", mostBytes);
+}
+
+std::string httpError(std::int32_t status) {
+    return fmt::format("HTTP status {}", status);
 }
 
 void notify(const std::function<void(const Transfer&)>& callback, const Transfer& transfer) {
@@ -73,8 +78,6 @@ void Exchange::configure() {
     set(CURLOPT_WRITEDATA, this);
     const bool toFile = !options_.saveTo.empty() || !options_.appendTo.empty();
     mostBytes_ = options_.mostBytes != 0 ? options_.mostBytes : toFile ? 0 : Transfer::kMostBytesInMemory;
-    // Refuses a longer answer by its length before it comes; one of unknown length is counted as it comes.
-    if (mostBytes_ != 0) set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(mostBytes_));
     if (options_.post) {
         set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options_.post->size()));
         set(CURLOPT_POSTFIELDS, options_.post->c_str());
@@ -102,13 +105,17 @@ bool Exchange::receiveHeader(std::string_view line) {
     return true;
 }
 
+// The library is not told the most bytes, which hang on the status: a longer answer is refused here, by the length
+// that it states before any of it is taken, and without one as it comes.
 bool Exchange::receiveBody(std::string_view bytes) {
+    if (!bodyBegun_) beginBody();
     curl_off_t expected = 0;
     curl_easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
     if (expected > 0) transfer_->expected_ = static_cast<std::uint64_t>(expected);
+    if (transfer_->status_ >= Transfer::kFirstErrorStatus && options_.saveTo.empty()) return holdErrorPage(bytes);
 
     const std::uint64_t reached = transfer_->received_ + bytes.size();
-    if (mostBytes_ != 0 && reached > mostBytes_) {
+    if (mostBytes_ != 0 && std::max<std::uint64_t>(transfer_->expected_, reached) > mostBytes_) {
         transfer_->expected_ = std::max<std::uint64_t>(transfer_->expected_, reached);
         return refuse(Outcome::TooLong, tooLong(mostBytes_));
     }
@@ -118,37 +125,66 @@ bool Exchange::receiveBody(std::string_view bytes) {
     return true;
 }
 
+void Exchange::beginBody() {
+    bodyBegun_ = true;
+    long status = 0;
+    curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+    transfer_->status_ = static_cast<std::int32_t>(status);
+    whole_ = !options_.appendTo.empty() && status != Transfer::kPartialStatus && status < Transfer::kFirstErrorStatus;
+    if (whole_ && mostBytes_ != 0)
+        mostBytes_ += std::min(options_.resumedBytes, std::numeric_limits<std::uint64_t>::max() - mostBytes_);
+}
+
+// An error page is for no file and worth no more than a look: it is held as far as the memory goes, and the rest is
+// not waited for.
+bool Exchange::holdErrorPage(std::string_view bytes) {
+    const std::uint64_t most = options_.appendTo.empty() ? mostBytes_ : options_.mostInMemory;
+    std::string& page = transfer_->body_;
+    const std::uint64_t room = most - std::min<std::uint64_t>(page.size(), most);
+    const std::string_view kept =
+        bytes.substr(0, static_cast<std::size_t>(std::min<std::uint64_t>(room, bytes.size())));
+    page.append(kept);
+    transfer_->received_ += kept.size();
+    notify(options_.onProgress, *transfer_);
+    return kept.size() == bytes.size() || refuse(Outcome::HttpError, httpError(transfer_->status_));
+}
+
 bool Exchange::keep(std::string_view bytes) {
     if (!options_.saveTo.empty()) return append(bytes);
     std::string& body = transfer_->body_;
-    if (options_.appendTo.empty() || (!appender_ && body.size() + bytes.size() <= options_.mostInMemory)) {
+    if (options_.appendTo.empty()) {
         body.append(bytes);
         return true;
     }
-    long status = 0;
-    curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
-    if (status >= Transfer::kFirstErrorStatus) {  // not for the file, and held only as far as the memory goes
-        const std::uint64_t room = options_.mostInMemory - std::min<std::uint64_t>(body.size(), options_.mostInMemory);
-        body.append(bytes.substr(0, static_cast<std::size_t>(std::min<std::uint64_t>(room, bytes.size()))));
+    // Whether or not a whole answer outgrows the memory, nothing that the file held belongs before it.
+    if (whole_ && !appender_ && !open(Files::WriteMode::Replace)) return false;
+    if (!streaming_ && body.size() + bytes.size() <= options_.mostInMemory) {
+        body.append(bytes);
         return true;
     }
-
-    if (!appender_) {
+    if (!streaming_) {
+        streaming_ = true;
         if (!append(body)) return false;
         std::string().swap(body);
     }
     return append(bytes);
 }
 
-bool Exchange::append(std::string_view bytes) {
+bool Exchange::open(Files::WriteMode mode) {
     try {
-        if (!appender_ && !options_.saveTo.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove(partialFile(), ignored);  // one that a killed run left
-            appender_.emplace(partialFile());
-        } else if (!appender_) {
-            appender_.emplace(options_.appendTo);
-        }
+        if (options_.saveTo.empty())
+            appender_.emplace(options_.appendTo, mode);
+        else
+            appender_.emplace(partialFile(), Files::WriteMode::Replace);  // and not one that a killed run left
+    } catch (const Error& error) {
+        return refuse(Outcome::CannotWrite, error.what());
+    }
+    return true;
+}
+
+bool Exchange::append(std::string_view bytes) {
+    if (!appender_ && !open(Files::WriteMode::Append)) return false;
+    try {
         appender_->write(bytes);
     } catch (const Error& error) {
         return refuse(Outcome::CannotWrite, error.what());
@@ -176,16 +212,6 @@ void Exchange::stop(Outcome reason) {
 
 void Exchange::complete(CURLcode result) {
     if (result == CURLE_OK) return finish(Outcome::Success, {});
-    if (result == CURLE_FILESIZE_EXCEEDED) {
-        // Refused by the library: by the length that the answer states, before any of it came, or, by newer versions,
-        // as the bytes of one without a length run past the most. Whether the library handed over the piece that
-        // overran, and how much of it, depends on its version, so the least length is the most plus one.
-        std::uint64_t least = std::max<std::uint64_t>(transfer_->expected_, mostBytes_ + 1);
-        for (const auto& [name, value] : transfer_->responseHeaders_)
-            if (name == "content-length") least = std::max(least, parseNumber<std::uint64_t>(value).value_or(0));
-        transfer_->expected_ = least;
-        refuse(Outcome::TooLong, tooLong(mostBytes_));
-    }
     if (!localError_.empty()) return finish(refusal_, localError_);
     finish(Outcome::NetworkError, errorText_.front() != '\0' ? errorText_.data() : curl_easy_strerror(result));
 }
@@ -205,7 +231,7 @@ void Exchange::finish(Outcome outcome, std::string error) {
 
     if (outcome == Outcome::Success && status >= Transfer::kFirstErrorStatus) {
         outcome = Outcome::HttpError;
-        error = fmt::format("HTTP status {}", status);
+        error = httpError(transfer_->status_);
     }
     if (!options_.saveTo.empty()) {
         if (outcome == Outcome::Success && !commitFile()) {

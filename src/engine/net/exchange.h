@@ -39,7 +39,10 @@ private:
     void configure();
     bool receiveHeader(std::string_view line);
     bool receiveBody(std::string_view bytes);
+    void beginBody();
+    bool holdErrorPage(std::string_view bytes);
     bool keep(std::string_view bytes);
+    bool open(Files::WriteMode mode);
     bool append(std::string_view bytes);
     bool refuse(Transfer::Outcome outcome, std::string error);
     std::string partialFile() const { return options_.saveTo + ".part"; }
@@ -60,6 +63,9 @@ private:
     std::uint64_t mostBytes_ = 0;  // 0 for no limit
     Clock::time_point lastActivity_ = Clock::now();
     bool answered_ = false;
+    bool bodyBegun_ = false;
+    bool whole_ = false;      // an answer for `appendTo` that is not the part asked for
+    bool streaming_ = false;  // to `appendTo`
     std::optional<WallClockHold> hold_;
 };
 

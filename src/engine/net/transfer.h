@@ -21,14 +21,18 @@ struct TransferOptions {
     std::string url;                  // http or https
     std::optional<std::string> post;  // the body of a POST; without one the request is a GET
     WebFields headers;
-    double answerTimeout = 0;     // wall-clock seconds until the answer must have begun; 0 waits for ever
-    double stallTimeout = 0;      // wall-clock seconds that a begun answer may pause; 0 waits for ever
-    std::string saveTo;           // a file that takes the body; it is replaced only by a complete, successful answer
-    std::uint64_t mostBytes = 0;  // a longer body fails the transfer; 0 is kMostBytesInMemory, or no limit for a file
-    // Once the body of an answer below the error statuses outgrows `mostInMemory`, all of it goes to the end of this
-    // file as it arrives, and the transfer holds none of it. An error status's body is cut there instead.
+    double answerTimeout = 0;  // wall-clock seconds until the answer must have begun; 0 waits for ever
+    double stallTimeout = 0;   // wall-clock seconds that a begun answer may pause; 0 waits for ever
+    std::string saveTo;        // a file that takes the body; it is replaced only by a complete, successful answer
+    // A longer body fails the transfer; 0 is kMostBytesInMemory, or no limit for a file. An error status's body is held
+    // in memory only as far as this or `mostInMemory`, and the transfer ends there as the HTTP error that it is.
+    std::uint64_t mostBytes = 0;
+    // Once the body of a successful answer outgrows `mostInMemory`, all of it goes to this file as it arrives, and the
+    // transfer holds none of it. A partial answer (206) goes on after the `resumedBytes` that the file holds. Any other
+    // is the whole resource: it empties the file as its body begins, and may be `resumedBytes` longer than the most.
     std::string appendTo;
     std::uint64_t mostInMemory = 0;
+    std::uint64_t resumedBytes = 0;
     bool detached = false;  // nobody waits for it: clocks ignore it, and quitting gives it a moment to finish
 
     // Both run on the network thread.
@@ -51,6 +55,7 @@ public:
         CannotWrite
     };
 
+    static constexpr std::int32_t kPartialStatus = 206;
     static constexpr std::int32_t kFirstErrorStatus = 400;
     static constexpr const char* kAbortedText = "Request aborted";
     /// What a phone can hold of one answer, whatever a server sends or claims.
@@ -72,9 +77,10 @@ public:
     std::uint64_t expectedBytes() const { return expected_; }
     /// Of the received bytes, those that went to a file.
     std::uint64_t appendedBytes() const { return appended_; }
+    /// The answer's, once its body has begun to arrive or the transfer is done; 0 until then, or without an answer.
+    std::int32_t status() const { return status_; }
 
     // These belong to the network thread until the transfer is done.
-    std::int32_t status() const { return status_; }  // 0 without an answer
     const std::string& error() const { return error_; }
     const std::string& body() const { return body_; }
     const WebFields& responseHeaders() const { return responseHeaders_; }  // names in lower case
@@ -87,7 +93,7 @@ private:
     std::atomic<std::uint64_t> received_ = 0;
     std::atomic<std::uint64_t> expected_ = 0;
     std::atomic<std::uint64_t> appended_ = 0;
-    std::int32_t status_ = 0;
+    std::atomic<std::int32_t> status_ = 0;
     std::string error_;
     std::string body_;
     WebFields responseHeaders_;

@@ -57,10 +57,11 @@ void WebRequest::setMostBytes(std::uint64_t bytes) {
     options_.mostBytes = bytes;
 }
 
-void WebRequest::setAppendTo(std::string file, std::uint64_t mostInMemory) {
+void WebRequest::setAppendTo(std::string file, std::uint64_t mostInMemory, std::uint64_t resumedBytes) {
     requireUnsent();
     options_.appendTo = std::move(file);
     options_.mostInMemory = mostInMemory;
+    options_.resumedBytes = resumedBytes;
 }
 
 void WebRequest::send() {
@@ -122,6 +123,10 @@ float WebRequest::progress() const {
 
 std::uint64_t WebRequest::downloadedBytes() const {
     return transfer_ ? transfer_->receivedBytes() : localResult().data.size();
+}
+
+std::int32_t WebRequest::answerStatus() const {
+    return transfer_ ? transfer_->status() : status();
 }
 
 bool WebRequest::isHttpError() const {

@@ -37,11 +37,13 @@ public:
     /// The request fails when the server is silent for this many wall-clock seconds. By default it waits for ever.
     void setTimeout(double seconds);
     /// The request fails, keeping what came, when the answer is or claims to be longer; a local file that is longer
-    /// is not read at all. By default that is `Transfer::kMostBytesInMemory`.
+    /// is not read at all. By default that is `Transfer::kMostBytesInMemory`. An error page is cut there instead.
     void setMostBytes(std::uint64_t bytes);
-    /// Past `mostInMemory` bytes, a successful answer goes to the end of the file as it comes, none of it kept in
-    /// `data()`; the most bytes then default to no limit.
-    void setAppendTo(std::string file, std::uint64_t mostInMemory);
+    /// Past `mostInMemory` bytes, a successful answer goes to the file as it comes, none of it kept in `data()`; the
+    /// most bytes then default to no limit, and an error page is cut at `mostInMemory`. A partial answer (206) goes on
+    /// after the `resumedBytes` that the file holds; a whole one empties the file as it begins, and may be that many
+    /// bytes longer than the most.
+    void setAppendTo(std::string file, std::uint64_t mostInMemory, std::uint64_t resumedBytes = 0);
 
     void send();
     /// Sends a request whose outcome nobody will read; it goes on after this object is gone.
@@ -53,6 +55,8 @@ public:
     bool isDone() const override;
     float progress() const override;
     std::uint64_t downloadedBytes() const;
+    /// The status as soon as the answer's body begins to arrive, which `status` leaves until the end; 0 before.
+    std::int32_t answerStatus() const;
 
     // Until it is done, these are false, 0 or empty.
 

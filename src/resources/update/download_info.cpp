@@ -1,6 +1,7 @@
 #include "resources/update/download_info.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/core/clock.h"
@@ -26,6 +27,12 @@ constexpr char kWriteError[] = "Write File Error:";
 
 std::string asUrlPath(std::string_view fileName) {
     return replaced(urlEncode(fileName), "%2F", "/");
+}
+
+/// A count of bytes from a start, held at the most that it can be where a server claims more.
+std::int64_t bytesFrom(std::int64_t start, std::uint64_t count) {
+    const std::int64_t room = std::numeric_limits<std::int64_t>::max() - start;
+    return start + static_cast<std::int64_t>(std::min(count, static_cast<std::uint64_t>(room)));
 }
 
 }  // namespace
@@ -76,10 +83,11 @@ void DownLoadInfo::MakeRequest() {
     // A range includes its end, so this asks for one byte more; the count follows what is delivered.
     const std::int64_t end = std::min(m_BytesReceived + kRangeBytes, m_Data.mSize);
     m_Request->setHeader("Range", fmt::format("bytes={}-{}", m_BytesReceived, end));
-    // A server may ignore the range and send the whole file: what runs past the range goes to the disk as it comes,
-    // and no answer may take the file past its size.
+    // A server may ignore the range and send the whole file, which then starts the ".Temp" file again. What runs past
+    // the range goes to the disk as it comes, and no answer may take the file past its size.
     FileTool::CreateFileDirectory(m_DownloadFilename_Temp);  // or appending fails, which says why
-    m_Request->setAppendTo(m_DownloadFilename_Temp, static_cast<std::uint64_t>(end - m_BytesReceived + 1));
+    m_Request->setAppendTo(m_DownloadFilename_Temp, static_cast<std::uint64_t>(end - m_BytesReceived + 1),
+                           static_cast<std::uint64_t>(m_BytesReceived));
     m_Request->setMostBytes(static_cast<std::uint64_t>(std::max<std::int64_t>(m_Data.mSize - m_BytesReceived, 1)));
     m_Request->send();
 
@@ -100,7 +108,7 @@ bool DownLoadInfo::Check_Request() {
     } else if (const std::uint64_t delivered = m_Request->downloadedBytes(); delivered != m_lastDownloadedBytes) {
         m_lastDownloadedBytes = delivered;
         m_lastChangeTime = Time::now();
-        received(delivered);
+        if (m_Request->answerStatus() < Transfer::kFirstErrorStatus) received(delivered);
     }
     return false;
 }
@@ -113,7 +121,7 @@ void DownLoadInfo::WriteData() {
     }
 
     if (m_Request->isTooLong()) {
-        m_BytesReceived = m_BytesReceived_Start + static_cast<std::int64_t>(m_Request->expectedBytes());
+        m_BytesReceived = bytesFrom(answerStart(), m_Request->expectedBytes());
         return restartBecause(sizeError());
     }
     if (m_Request->isWriteError()) return writeFailed(m_Request->error());
@@ -132,14 +140,25 @@ void DownLoadInfo::WriteData() {
     received(delivered);
     if (!held.empty() && !FileTool::WriteBytesToFile(m_DownloadFilename_Temp, held, true))
         return writeFailed(FileTool::GetLastException_Message());
-    m_isDownLoadFinish = m_BytesReceived >= m_Data.mSize;
+    // A whole answer that arrived complete is the file, however long: the end checks say whether it is the right one.
+    m_isDownLoadFinish = m_BytesReceived >= m_Data.mSize || (isWholeAnswer() && !m_Request->failed());
+}
+
+bool DownLoadInfo::isWholeAnswer() const {
+    const std::int32_t status = m_Request->answerStatus();
+    return status != 0 && status != Transfer::kPartialStatus;
+}
+
+// Where the current answer's bytes begin in the file: at the range asked for, or at 0 when the server sent it all.
+std::int64_t DownLoadInfo::answerStart() const {
+    return isWholeAnswer() ? 0 : m_BytesReceived_Start;
 }
 
 // What the request put into the ".Temp" file, measured there rather than taken from its own count.
 std::uint64_t DownLoadInfo::appendedBytes() const {
     if (m_Request->appendedBytes() == 0) return 0;
     return static_cast<std::uint64_t>(
-        std::max<std::int64_t>(FileTool::GetFileSize(m_DownloadFilename_Temp) - m_BytesReceived_Start, 0));
+        std::max<std::int64_t>(FileTool::GetFileSize(m_DownloadFilename_Temp) - answerStart(), 0));
 }
 
 void DownLoadInfo::writeFailed(const std::string& why) {
@@ -220,7 +239,7 @@ void DownLoadInfo::countError() {
 }
 
 void DownLoadInfo::received(std::uint64_t delivered) {
-    m_BytesReceived = m_BytesReceived_Start + static_cast<std::int64_t>(delivered);
+    m_BytesReceived = bytesFrom(answerStart(), delivered);
     m_MaxBytesReceived = std::max(m_MaxBytesReceived, m_BytesReceived);
 }
 

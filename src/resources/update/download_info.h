@@ -44,6 +44,8 @@ private:
     void MakeRequest();
     bool Check_Request();
     void WriteData();
+    bool isWholeAnswer() const;
+    std::int64_t answerStart() const;
     std::uint64_t appendedBytes() const;
     void writeFailed(const std::string& why);
     std::string sizeError() const;

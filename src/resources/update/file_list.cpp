@@ -18,6 +18,14 @@ bool namesAFile(std::string_view name) {
     return staysInItsFolder(name) && !last.empty() && last != ".";
 }
 
+/// The one name of a file that the list may spell in several ways: "a/./b" and "a//b" are "a/b".
+std::string folded(std::string_view name) {
+    std::string one;
+    for (const std::string_view segment : split(name, '/'))
+        if (!segment.empty() && segment != ".") one.append(one.empty() ? "" : "/").append(segment);
+    return one;
+}
+
 ResourceData entryOf(std::string_view line, std::size_t number) {
     const auto malformed = [&](std::string_view problem) {
         return Error("line {} of the file list {}: {}", number, problem,
@@ -28,10 +36,10 @@ ResourceData entryOf(std::string_view line, std::size_t number) {
     if (fields.size() <= kSize) throw malformed("has fewer than three fields");
     const auto size = parseNumber<std::int64_t>(fields[kSize]);
     if (!size) throw malformed("has no size");
-    std::string name = FileTool::AdjustPath(fields[kName]);
+    const std::string name = FileTool::AdjustPath(fields[kName]);
     if (!namesAFile(name)) throw malformed("names no file inside the data folder");
 
-    return {std::move(name), std::string(trimmed(fields[kCode])), *size,
+    return {folded(name), std::string(trimmed(fields[kCode])), *size,
             std::string(fields.size() > kMd5 ? trimmed(fields[kMd5]) : "")};
 }
 

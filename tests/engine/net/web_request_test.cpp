@@ -93,43 +93,58 @@ TEST(WebRequests, RefuseAnAnswerLongerThanTheyMayTake) {
             EXPECT_LE(request->data().size(), most) << address;
         }
     }
+
+    server.reply("/missing", "0123456789", 404);
+    const auto missing = WebRequest::get(server.url("/missing"));
+    missing->setMostBytes(4);
+    EXPECT_EQ(finished(missing)->error(), "HTTP status 404");  // its page cut short, since nobody reads it whole
+    EXPECT_EQ(missing->data(), "0123");
 }
 
-TEST(WebRequests, AppendWhatOutgrowsTheirMemoryToAFileButNeverPastTheMost) {
+TEST(WebRequests, AppendWhatOutgrowsTheirMemoryAfterAFileOrInItsPlaceButNeverPastTheMost) {
     ScriptedServer server;
     server.reply("/told", "0123456789");
     server.reply("/missing", "0123456789", 404);
     server.on("/untold", untold("0101010101", 2));
     const TempFolder files;
+    files.write("served/digits", "0123456789");
+    server.serveFolder("/ranges", files / "served");
 
+    // Each request goes on after the 4 bytes of a file, "old ". An answer that is not partial is the whole resource,
+    // which takes their place.
     const struct {
         const char* route;
-        std::uint64_t inMemory, most;
+        std::uint64_t inMemory, most, resumed;
+        bool tooLong;
         const char* held;
-        const char* appended;
+        const char* file;
         std::uint64_t expected;
     } cases[] = {
-        {"/told", 10, 0, "0123456789", "", 10},
-        {"/told", 4, 0, "", "0123456789", 10},
-        {"/untold", 3, 0, "", "0101010101", 0},
-        {"/missing", 4, 0, "0123", "", 10},
-        {"/told", 4, 9, "", "", 10},
-        {"/untold", 4, 7, "", "010101", 8},
+        {"/told", 10, 0, 0, false, "0123456789", "", 10},
+        {"/told", 4, 0, 0, false, "", "0123456789", 10},
+        {"/untold", 3, 0, 0, false, "", "0101010101", 0},
+        {"/missing", 4, 2, 0, false, "0123", "old ", 10},  // an error page is cut by the memory, not by the most
+        {"/told", 4, 9, 0, true, "", "old ", 10},
+        {"/told", 4, 6, 4, false, "", "0123456789", 10},
+        {"/untold", 4, 7, 0, true, "", "010101", 8},
+        {"/ranges/digits", 4, 6, 4, false, "", "old 456789", 6},
+        {"/ranges/digits", 6, 6, 4, false, "456789", "old ", 6},
+        {"/ranges/digits", 4, 5, 4, true, "", "old ", 6},
     };
-    for (const auto& [route, inMemory, most, held, appended, expected] : cases) {
-        const std::string file = files.write("file", "old ");
+    for (const auto& [route, inMemory, most, resumed, tooLong, held, file, expected] : cases) {
+        const std::string path = files.write("file", "old ");
         const auto request = WebRequest::get(server.url(route));
-        request->setAppendTo(file, inMemory);
+        if (std::string_view(route).starts_with("/ranges")) request->setHeader("Range", "bytes=4-");
+        request->setAppendTo(path, inMemory, resumed);
         if (most != 0) request->setMostBytes(most);
         finished(request);
-        const std::string trace = fmt::format("{} in {} of {}", route, inMemory, most);
-        EXPECT_EQ(request->isTooLong(), most != 0) << trace;
+        const std::string trace = fmt::format("{} in {} of {} after {}", route, inMemory, most, resumed);
+        EXPECT_EQ(request->isTooLong(), tooLong) << trace;
+        EXPECT_EQ(request->isHttpError(), route == std::string_view("/missing")) << trace;
         EXPECT_EQ(request->data(), held) << trace;
-        const std::string taken = Files::read(file).substr(std::strlen("old "));
-        // Of a piece that runs past the most, newer versions of the library hand over the part that fits.
-        EXPECT_EQ(taken.substr(0, std::strlen(appended)), appended) << trace;
-        EXPECT_LE(taken.size(), most != 0 ? most : std::strlen(appended)) << trace;
-        EXPECT_EQ(request->appendedBytes(), taken.size()) << trace;
+        const std::string written = Files::read(path);
+        EXPECT_EQ(written, file) << trace;
+        EXPECT_EQ(request->appendedBytes(), written.size() - (written.starts_with("old ") ? 4 : 0)) << trace;
         EXPECT_EQ(request->expectedBytes(), expected) << trace;
     }
 

@@ -23,6 +23,14 @@ TEST(FileList, KeepsTheFirstPlaceAndTheLastValuesOfAName) {
     EXPECT_FALSE(list.find("B"));
 }
 
+TEST(FileList, NamesEachFileOneWay) {
+    FileList list;
+    list.parse("al/x.bin|a|1\nal/./x.bin|b|2\n.\\al\\x.bin|c|3\nal///x.bin|d|4\n./al/.//./x.bin|e|5\n");
+    ASSERT_EQ(std::distance(list.begin(), list.end()), 1);
+    EXPECT_EQ(list.begin()->mFileName, "al/x.bin");
+    EXPECT_EQ(list.find("al/x.bin")->mContentCode, "e");
+}
+
 TEST(FileList, RefusesMalformedLinesAndNamesThatLeaveTheFolder) {
     for (const std::string_view line :
          {"a|b"sv, "a|b|"sv, "a|b|1.5"sv, "a|b|99999999999999999999"sv, "|b|1"sv, "/etc/a|b|1"sv, "\\a|b|1"sv,
