@@ -102,6 +102,16 @@ protected:
         };
     }
 
+    /// The file's first range, whichever was asked for, and saying so.
+    Handler firstRangeAlways() {
+        return [this](const httplib::Request& request, httplib::Response& response) {
+            const_cast<httplib::Request&>(request).ranges.clear();
+            response.status = 206;
+            response.set_header("Content-Range", fmt::format("bytes 0-500000/{}", bytes.size()));
+            response.set_content(bytes.substr(0, 500'001), "application/octet-stream");
+        };
+    }
+
     /// Sound ranges before the byte, and from there on the other answer.
     Handler soundBefore(std::int64_t start, Handler later) {
         return [this, start, later](const httplib::Request& request, httplib::Response& response) {
@@ -199,6 +209,7 @@ TEST_F(BadServer, TheThirtiethErrorEndsTheLaunch) {
         {untold(bytes + "!"), "InfoSize(1200000) != downloadedBytes(1200001)"},
         {answer(200, bytes.substr(0, 600'000)), "InfoSize(1200000) != downloadedBytes(600000)", 30,
          R"(, "NoMatchMd5": "1")"},
+        {firstRangeAlways(), "The part starts at byte 0, where 500001 was asked for", 31, R"(, "NoMatchMd5": "1")"},
         {soundBefore(500'001, endlessPart),
          fmt::format("InfoSize(1200000) != downloadedBytes({})",
                      std::min<std::uint64_t>(500'001 + kEndless, std::numeric_limits<std::int64_t>::max())),

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/error.h"
@@ -34,6 +36,17 @@ std::string tooLong(std::uint64_t mostBytes) {
 
 std::string httpError(std::int32_t status) {
     return fmt::format("HTTP status {}", status);
+}
+
+/// Where a partial answer's "Content-Range: bytes FIRST-LAST/SIZE" says it begins; nothing when it says nothing.
+std::optional<std::uint64_t> partStart(const Transfer& transfer) {
+    constexpr std::string_view kUnit = "bytes ";
+    for (const auto& [name, value] : transfer.responseHeaders())
+        if (name == "content-range" && value.starts_with(kUnit)) {
+            const std::string_view range = std::string_view(value).substr(kUnit.size());
+            return parseNumber<std::uint64_t>(range.substr(0, range.find('-')));
+        }
+    return std::nullopt;
 }
 
 void notify(const std::function<void(const Transfer&)>& callback, const Transfer& transfer) {
@@ -108,7 +121,7 @@ bool Exchange::receiveHeader(std::string_view line) {
 // The library is not told the most bytes, which hang on the status: a longer answer is refused here, by the length
 // that it states before any of it is taken, and without one as it comes.
 bool Exchange::receiveBody(std::string_view bytes) {
-    if (!bodyBegun_) beginBody();
+    if (!bodyBegun_ && !beginBody()) return false;
     curl_off_t expected = 0;
     curl_easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
     if (expected > 0) transfer_->expected_ = static_cast<std::uint64_t>(expected);
@@ -125,7 +138,7 @@ bool Exchange::receiveBody(std::string_view bytes) {
     return true;
 }
 
-void Exchange::beginBody() {
+bool Exchange::beginBody() {
     bodyBegun_ = true;
     long status = 0;
     curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
@@ -133,6 +146,13 @@ void Exchange::beginBody() {
     whole_ = !options_.appendTo.empty() && status != Transfer::kPartialStatus && status < Transfer::kFirstErrorStatus;
     if (whole_ && mostBytes_ != 0)
         mostBytes_ += std::min(options_.resumedBytes, std::numeric_limits<std::uint64_t>::max() - mostBytes_);
+
+    // A part goes after what the file holds, so one that says it starts elsewhere would put its bytes out of place.
+    if (status != Transfer::kPartialStatus || options_.appendTo.empty()) return true;
+    const std::optional<std::uint64_t> start = partStart(*transfer_);
+    return !start || *start == options_.resumedBytes ||
+           refuse(Outcome::NetworkError,
+                  fmt::format("The part starts at byte {}, where {} was asked for", *start, options_.resumedBytes));
 }
 
 // An error page is for no file and worth no more than a look: it is held as far as the memory goes, and the rest is

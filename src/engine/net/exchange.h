@@ -39,7 +39,7 @@ private:
     void configure();
     bool receiveHeader(std::string_view line);
     bool receiveBody(std::string_view bytes);
-    void beginBody();
+    bool beginBody();
     bool holdErrorPage(std::string_view bytes);
     bool keep(std::string_view bytes);
     bool open(Files::WriteMode mode);
