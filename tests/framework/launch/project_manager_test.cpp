@@ -15,6 +15,7 @@
 #include "framework/util/lua_helper.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
+#include "support/restored.h"
 #include "support/small_game.h"
 #include "ui/effects/show_fps.h"
 
@@ -110,7 +111,7 @@ TEST_F(Controller, AStoreUpdateQuitsByItselfInDevelopmentMode) {
     EXPECT_TRUE(isBoxShown());
     EXPECT_FALSE(Application::isQuitting());
 
-    AppConst::DebugMode = true;
+    const Restored debugMode(AppConst::DebugMode, true);
     runFrames();
     EXPECT_TRUE(Application::isQuitting());
 }
@@ -176,7 +177,7 @@ TEST_F(Controller, OnlyTheLaunchAndARestartPauseAFrameBeforeTheirFirstStep) {
 }
 
 TEST_F(Controller, TheFrameCounterAndTheLastingManagersSurviveARestart) {
-    AppConst::IsShowLogger = true;
+    const Restored showLogger(AppConst::IsShowLogger, true);
     launch();
     const Managers before = Managers::current();
 
