@@ -1,9 +1,12 @@
 #include "framework/util/paths.h"
 
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "engine/device/native_layer.h"
 #include "engine/scene/application.h"
+#include "engine/scene/world.h"
 #include "framework/config/app_const.h"
 #include "framework/prelude.h"
 
@@ -24,36 +27,46 @@ std::string findExpansionFile() {
                        identifier);
 }
 
+/// Found at its first use in a game; the next game, whose host may lie elsewhere, finds it again.
+template <class Find>
+const std::string& fixedForTheGame(std::optional<std::string>& path, Find find) {
+    if (!path) {
+        path = find();
+        World::atShutdown([&path] { path.reset(); });
+    }
+    return *path;
+}
+
 }  // namespace
 
 const std::string& DataPath() {
-    static const std::string path = persistentFolder(AppConst::AppName);
-    return path;
+    static std::optional<std::string> path;
+    return fixedForTheGame(path, [] { return persistentFolder(AppConst::AppName); });
 }
 
 const std::string& DownloadPath() {
-    static const std::string path = persistentFolder("Download");
-    return path;
+    static std::optional<std::string> path;
+    return fixedForTheGame(path, [] { return persistentFolder("Download"); });
 }
 
 const std::string& BackupPath() {
-    static const std::string path = persistentFolder("Backup");
-    return path;
+    static std::optional<std::string> path;
+    return fixedForTheGame(path, [] { return persistentFolder("Backup"); });
 }
 
 const std::string& GarbagePath() {
-    static const std::string path = persistentFolder("Garbage");
-    return path;
+    static std::optional<std::string> path;
+    return fixedForTheGame(path, [] { return persistentFolder("Garbage"); });
 }
 
 const std::string& AppContentPath() {
-    static const std::string path = Application::streamingAssetsPath() + "/";
-    return path;
+    static std::optional<std::string> path;
+    return fixedForTheGame(path, [] { return Application::streamingAssetsPath() + "/"; });
 }
 
 const std::string& AppObbFilePath() {
-    static const std::string path = findExpansionFile();
-    return path;
+    static std::optional<std::string> path;
+    return fixedForTheGame(path, findExpansionFile);
 }
 
 }  // namespace Tarvik::Util

@@ -1,4 +1,4 @@
-/// The folders of the local data layout. Each ends in "/" and is fixed at its first use.
+/// The folders of the local data layout. Each ends in "/" and is fixed at its first use in a game.
 #pragma once
 
 #include <string>

@@ -8,6 +8,7 @@
 #include "engine/core/clock.h"
 #include "engine/input/input.h"
 #include "engine/scene/application.h"
+#include "engine/scene/world.h"
 #include "engine/ui/control.h"
 #include "engine/ui/text.h"
 #include "framework/config/app_const.h"
@@ -103,6 +104,20 @@ TEST_F(Controller, AFailedLaunchWaitsForItsQuitButton) {
 
     press("Button_queding");
     EXPECT_EQ(Application::run(), 1);
+}
+
+TEST_F(Controller, AFailedGameLeavesNothingThatStopsTheNextOneInTheProcess) {
+    game.answerConfigWith("{}");
+    game.startHere();
+    ASSERT_TRUE(waitUntil(isBoxShown));
+    World::shutdown();
+
+    SmallGame next;
+    next.script("function OnReady() end");
+    next.startHere();
+    ASSERT_TRUE(waitUntil(isRunning));
+    EXPECT_FALSE(isBoxShown());
+    EXPECT_FALSE(Startup::m_LaunchError);
 }
 
 TEST_F(Controller, AStoreUpdateQuitsByItselfInDevelopmentMode) {
