@@ -4,6 +4,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/text.h"
+#include "engine/scene/world.h"
 
 namespace Testing {
 
@@ -11,7 +12,8 @@ using namespace Engine;
 
 class NativeRecorder::Recorded final : public JavaObject {
 public:
-    Recorded(NativeRecorder& recorder, std::string_view name) : recorder_(recorder), name_(name) {}
+    Recorded(std::weak_ptr<NativeRecorder> recorder, std::string_view name)
+        : recorder_(std::move(recorder)), name_(name) {}
 
     static std::string written(const JavaArguments& arguments) {
         std::vector<std::string> texts;
@@ -32,18 +34,27 @@ private:
     };
 
     JavaValue invoke(std::string_view method, const JavaArguments& arguments) override {
+        NativeRecorder& recorder = alive(method);
         const std::string call = fmt::format("{}.{}{}", name_, method, written(arguments));
-        recorder_.calls_.push_back(call);
-        if (recorder_.failing.contains(std::string(method))) throw Error("Java exception in {}", method);
-        return read(recorder_.answers.contains(call) ? call : method);
+        recorder.calls_.push_back(call);
+        if (recorder.failing.contains(std::string(method))) throw Error("Java exception in {}", method);
+        return read(recorder.answers.contains(call) ? call : method);
     }
 
     JavaValue read(std::string_view member) override {
-        const auto answer = recorder_.answers.find(std::string(member));
-        return answer != recorder_.answers.end() ? answer->second : JavaValue();
+        const NativeRecorder& recorder = alive(member);
+        const auto answer = recorder.answers.find(std::string(member));
+        return answer != recorder.answers.end() ? answer->second : JavaValue();
     }
 
-    NativeRecorder& recorder_;
+    /// An object may outlive the recorder that made it, when another has taken the native layer's place.
+    NativeRecorder& alive(std::string_view member) const {
+        const auto recorder = recorder_.lock();
+        if (!recorder) throw Error("{}.{}: the recorder that made this object is no longer installed", name_, member);
+        return *recorder;
+    }
+
+    std::weak_ptr<NativeRecorder> recorder_;
     std::string name_;
 };
 
@@ -51,11 +62,13 @@ NativeRecorder& NativeRecorder::installed() {
     const auto recorder = std::make_shared<NativeRecorder>();
     recorder->answers["currentActivity"] = recorder->object("Activity");
     install(recorder);
+    // The test's end leaves the native layer as the process found it.
+    World::atShutdown([] { install(nullptr); });
     return *recorder;
 }
 
 JavaRef NativeRecorder::object(std::string_view name) {
-    return std::make_shared<Recorded>(*this, name);
+    return std::make_shared<Recorded>(weak_from_this(), name);
 }
 
 JavaRef NativeRecorder::openClass(std::string_view className) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -14,7 +15,7 @@ namespace Testing {
 
 /// A call reads `Activity.DoRestart(5)`; its arguments `"text"`, `5`, `5L`, `true`, `null` or `<Intent>`. Classes go by
 /// the last part of their name.
-class NativeRecorder final : public Engine::NativeLayer {
+class NativeRecorder final : public Engine::NativeLayer, public std::enable_shared_from_this<NativeRecorder> {
 public:
     /// A new recorder, which is the native layer from now on.
     static NativeRecorder& installed();

@@ -4,6 +4,8 @@
 #include "engine/core/error.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "framework/config/app_const.h"
 #include "framework/launch/project_manager.h"
 #include "support/paths.h"
 #include "support/ui_screen.h"
@@ -15,6 +17,8 @@ using namespace Tarvik;
 void launchSample() {
     Application::host().packagePath = buildPath("package");
     Application::host().headless = false;
+    // The sample's settings switch the update off; the test's end puts it back.
+    World::atShutdown([updateMode = AppConst::UpdateMode] { AppConst::UpdateMode = updateMode; });
     Deployment deployment;
     deploymentSettings(deployment).load(buildPath("package/settings.json"));
     Scenes::load(deployment.startScene);

@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/config/app_const.h"
 #include "support/process.h"
+#include "support/restored.h"
 #include "support/scripted_server.h"
 #include "support/temp_folder.h"
 
@@ -66,6 +68,10 @@ private:
     TempFolder package_;
     bool packed_ = false;
     bool updateMode_ = false;
+    // What `startHere` sets, as it was before.
+    Restored<bool> updateModeBefore_{Tarvik::AppConst::UpdateMode};
+    Restored<std::string> webUrlBefore_{Tarvik::AppConst::WebUrl};
+    Restored<std::string> ossWebUrlBefore_{Tarvik::AppConst::OssWebUrl};
 };
 
 }  // namespace Testing

@@ -84,6 +84,13 @@ void ProjectManager::OnDestroy() {
     sceneChange_.cancel();
     Log::guarded([] { LuaGame::notify(&LuaGame::OnDestroy); });
     LuaGame::current().reset();
+
+    // The controller lasts as long as the game: the next one in this process launches from the start.
+    m_RunState = RunState::RunState_None;
+    m_LaunchOver = false;
+    Startup::m_LaunchError = false;
+    Startup::launchInterrupted = false;
+    Startup::m_Version_Web.clear();
 }
 
 bool ProjectManager::IsUpdateMode() const {

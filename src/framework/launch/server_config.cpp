@@ -1,6 +1,7 @@
 #include "framework/launch/server_config.h"
 
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include "engine/core/text.h"
 #include "engine/net/url.h"
 #include "engine/scene/application.h"
+#include "engine/scene/world.h"
 #include "framework/config/app_const.h"
 #include "framework/config/text_ids.h"
 #include "framework/util/log.h"
@@ -26,6 +28,17 @@ constexpr std::pair<std::string_view, std::string_view> kDebugServerConfig[] = {
     {"SocketPort", "6100"},
     {"DomainAddress", ""},
 };
+
+/// The server's configuration replaces these for the game; the next game in the process starts from what the
+/// deployment settings gave.
+void restoreTheSettingsAtShutdown() {
+    static bool due = false;
+    World::atShutdown(due, [kept = std::tuple{AppConst::UpdateUrl, AppConst::UpdateUrlList, AppConst::SocketAddress,
+                                              AppConst::SocketPort, AppConst::DomainAddress}] {
+        std::tie(AppConst::UpdateUrl, AppConst::UpdateUrlList, AppConst::SocketAddress, AppConst::SocketPort,
+                 AppConst::DomainAddress) = kept;
+    });
+}
 
 /// Null, arrays and objects have no text.
 std::optional<std::string> textOf(const Json& value) {
@@ -85,6 +98,7 @@ void ServerConfig::CreateServerConfig(std::string_view jsonData, const std::stri
 }
 
 void ServerConfig::listUpdateServers() const {
+    restoreTheSettingsAtShutdown();
     AppConst::UpdateUrl = m_ServerConfig.at("UpdateUrl") + "/";
     Util::ZQV_Log("更新地址：" + AppConst::UpdateUrl);
     AppConst::UpdateUrlList = {AppConst::UpdateUrl};
@@ -119,6 +133,7 @@ void ServerConfig::applyGameServer() const {
     if (!port) throw Error("the server's {}SocketPort \"{}\" is not an integer", prefix, excerpt(portText));
     const std::string domain = get(prefix + "DomainAddress");
 
+    restoreTheSettingsAtShutdown();
     AppConst::SocketAddress = get(prefix + "SocketAddress");
     AppConst::SocketPort = *port;
     AppConst::DomainAddress = domain == "0" ? "" : domain;

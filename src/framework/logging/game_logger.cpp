@@ -65,6 +65,11 @@ void GameLogger::OnEnable() {
 
 void GameLogger::OnDestroy() {
     file(std::exchange(m_LogQueue, {}));
+    // The logger lasts as long as the game; the next one starts with nothing seen and the list closed.
+    m_AllLogQueue.clear();
+    LogList.clear();
+    mHaveLog.clear();
+    isShow = false;
 }
 
 void GameLogger::HandleLog(const std::string& logString, const std::string& stackTrace, LogType logType) {

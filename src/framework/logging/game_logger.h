@@ -47,7 +47,7 @@ public:
     void OnEnable() override;
     void OnDisable() override { listening_.cancel(); }
     void OnLateFrame() override;
-    /// Files what still waits, which after a failed launch is the very reason for it.
+    /// Files what still waits, which after a failed launch is the very reason for it, and forgets every line.
     void OnDestroy() override;
 
 private:

@@ -7,6 +7,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "framework/prelude.h"
 #include "resources/files/file_tool.h"
 
@@ -26,6 +27,9 @@ namespace Detail {
 void remember(std::string_view operation, const std::exception& error) {
     const char* kind = dynamic_cast<const std::system_error*>(&error) ? "System error" : "Error";
     LastException = Failure{error.what(), fmt::format("{}: {}\n  in FileTool.{}", kind, error.what(), operation)};
+    // A failure of one game is none of the next one's.
+    static bool forgetting = false;
+    World::atShutdown(forgetting, [] { LastException.reset(); });
 }
 
 void rememberAndLog(std::string_view operation, const std::exception& error) {

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/lua/state.h"
 #include "engine/scene/application.h"
+#include "engine/scene/world.h"
 #include "engine/ui/control.h"
 #include "engine/ui/text.h"
 #include "framework/config/app_const.h"
@@ -17,6 +18,7 @@
 #include "framework/util/lua_helper.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
+#include "support/restored.h"
 #include "support/small_game.h"
 #include "ui/effects/show_fps.h"
 
@@ -124,13 +126,27 @@ TEST_F(Controller, AScriptThatAllocatesWithoutEndFailsTheLaunchAndLetsGoOfWhatIt
     EXPECT_EQ(Application::run(), 1);
 }
 
+TEST_F(Controller, AFailedGameLeavesNothingThatStopsTheNextOneInTheProcess) {
+    game.answerConfigWith("{}");
+    game.startHere();
+    ASSERT_TRUE(waitUntil(isBoxShown));
+    World::shutdown();
+
+    SmallGame next;
+    next.script("function OnReady() end");
+    next.startHere();
+    ASSERT_TRUE(waitUntil(isRunning));
+    EXPECT_FALSE(isBoxShown());
+    EXPECT_FALSE(Startup::m_LaunchError);
+}
+
 TEST_F(Controller, AStoreUpdateQuitsByItselfInDevelopmentMode) {
     game.configure(R"("NeedUpdateApp": "1")");
     launch();
     EXPECT_TRUE(isBoxShown());
     EXPECT_FALSE(Application::isQuitting());
 
-    AppConst::DebugMode = true;
+    const Restored debugMode(AppConst::DebugMode, true);
     runFrames();
     EXPECT_TRUE(Application::isQuitting());
 }
@@ -196,7 +212,7 @@ TEST_F(Controller, OnlyTheLaunchAndARestartPauseAFrameBeforeTheirFirstStep) {
 }
 
 TEST_F(Controller, TheFrameCounterAndTheLastingManagersSurviveARestart) {
-    AppConst::IsShowLogger = true;
+    const Restored showLogger(AppConst::IsShowLogger, true);
     launch();
     const Managers before = Managers::current();
 

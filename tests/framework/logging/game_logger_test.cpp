@@ -12,6 +12,7 @@
 #include "resources/files/file_tool.h"
 #include "resources/pools/object_pool_manager.h"
 #include "support/frames.h"
+#include "support/restored.h"
 #include "support/small_game.h"
 
 namespace Tarvik {
@@ -95,7 +96,7 @@ TEST(GameLogger, TheOnScreenListOpensAndLosesThePressedEntry) {
     runFrames();
     EXPECT_TRUE(Overlay::items().empty());
 
-    AppConst::IsShowLogger = true;
+    const Restored showLogger(AppConst::IsShowLogger, true);
     tap({30, 20});
     tap({200, 400});
     std::string shown;

@@ -14,6 +14,7 @@
 #include "pack/packer.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
+#include "support/restored.h"
 #include "support/small_game.h"
 
 namespace Tarvik {
@@ -145,7 +146,7 @@ TEST_F(Scripting, TheLastFolderWinsAndAReloadTakesItsNameAsAValue) {
     const TempFolder scripts;
     scripts.write("A/Logic/Rules.lua", "rules = 'A'");
     scripts.write("B/Logic/Rules.lua", "rules = 'B'");
-    AppConst::LuaBundleMode = false;
+    const Restored plainFiles(AppConst::LuaBundleMode, false);
     for (const char* folder : {"A", "B"}) LuaFileUtils::Instance()->addSearchFolder(scripts / folder);
     EXPECT_EQ(errorOf([] { LuaFileUtils::Instance()->addSearchFolder("C"); }), "C is not a full path");
     EXPECT_EQ(eval("require 'Logic.Rules' and rules"), "B");

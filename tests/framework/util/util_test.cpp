@@ -13,6 +13,7 @@
 #include "support/frames.h"
 #include "support/log_capture.h"
 #include "support/lua_fixture.h"
+#include "support/restored.h"
 #include "support/scripted_server.h"
 #include "support/temp_folder.h"
 
@@ -69,6 +70,7 @@ TEST_F(UtilScript, StoresBooleansAsTextsAndRefusesNil) {
 }
 
 TEST_F(UtilScript, OnlyLogErrorWritesAnError) {
+    const Restored zqvLog(AppConst::DebugMode_ZQV);
     const LogCapture log;
     lua.doString(
         "Util.TLogError('trace') Util.LogError('error') Util.Log(nil) Util.ZQV_Log('off') "
@@ -101,7 +103,7 @@ TEST(Scrambler, TakesTheLowByteOfEachKeyCharacter) {
 
 TEST(LaunchEvents, EachProgressLevelIsPostedOnceAndBadEventsNever) {
     ScriptedServer server;
-    AppConst::OssWebUrl = server.url("/app_log");
+    const Restored logServer(AppConst::OssWebUrl, server.url("/app_log"));
     const LogCapture log;
 
     for (const std::int32_t level : {0, 10, 10, 30, 20}) Util::PostOssWeb_StartProgress(level);
@@ -125,7 +127,7 @@ TEST(UpdateServers, AreTakenInTurnFromARandomStart) {
     std::int32_t index = -1;
     EXPECT_NE(errorOf([&] { Startup::NextUpdateUrl(index); }), "");
 
-    AppConst::UpdateUrlList = {"a/", "b/", "c/"};
+    const Restored updateServers(AppConst::UpdateUrlList, {"a/", "b/", "c/"});
     std::set<std::string> firstChoices;
     for (int i = 0; i < 50; ++i) firstChoices.insert(Startup::NextUpdateUrl(index = -1));
     EXPECT_EQ(firstChoices.size(), 3u);

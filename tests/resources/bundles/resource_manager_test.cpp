@@ -17,6 +17,7 @@
 #include "support/frames.h"
 #include "support/log_capture.h"
 #include "support/lua_fixture.h"
+#include "support/restored.h"
 #include "support/scripted_server.h"
 
 namespace {
@@ -217,7 +218,7 @@ TEST_F(Resources, LoadPicturesFromBundlesAndTheWeb) {
 
 TEST_F(Resources, AnswerOnlyShaderLoadsInDebugMode) {
     start();
-    AppConst::DebugMode = true;
+    const Restored debugMode(AppConst::DebugMode, true);
     lua.doString("res:LoadPrefabAsync('A', '', error); res:LoadShader('Unlit', function(got) shaders = got end)");
     runFrames(10);
     EXPECT_EQ(lua.eval("#shaders, shaders[1] == res:LoadShader('Unlit')"), "1, true");

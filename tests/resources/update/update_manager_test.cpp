@@ -11,6 +11,7 @@
 #include "framework/util/paths.h"
 #include "resources/files/file_tool.h"
 #include "support/frames.h"
+#include "support/restored.h"
 #include "support/small_game.h"
 
 namespace Tarvik {
@@ -50,7 +51,7 @@ TEST_F(UpdateThreads, LargeAndSmallFilesTakeTurns) {
         lines += fmt::format("file_{0}|code|{0}\n", size);
     }
     game.server.serveFolder("/update/2/", served.path());
-    AppConst::UpdateThreadNum = 1;
+    const Restored oneAtATime(AppConst::UpdateThreadNum, 1);
     launchWith(lines);
 
     ASSERT_TRUE(waitUntil([] { return ProjectManager::m_RunState == RunState::RunState_Run; }));

@@ -7,6 +7,7 @@
 #include "support/frames.h"
 #include "support/game_server.h"
 #include "support/log_capture.h"
+#include "support/restored.h"
 #include "support/running_scripts.h"
 
 namespace {
@@ -54,6 +55,11 @@ struct NetworkEvents : testing::Test {
 
 struct GameSocket : NetworkEvents {
     GameSocket() { server.becomeTheGameServer(); }
+
+    // The game server's address, which the tests and their scripts change.
+    const Restored<std::string> domain{AppConst::DomainAddress};
+    const Restored<std::string> address{AppConst::SocketAddress};
+    const Restored<std::int32_t> port{AppConst::SocketPort};
 
     std::string await(int lines) {
         waitUntil([&] { return lua.globals().get<LuaTable>("heard").length() >= lines; });
@@ -132,7 +138,7 @@ TEST_F(NetworkEvents, ACallbackHearsEveryAnswerUntilItsIdComesRoundAgain) {
 }
 
 TEST_F(GameSocket, RepliesGoToTheCallbackOrToTheFunctionTheyName) {
-    AppConst::LogNetMessage = true;
+    const Restored logMessages(AppConst::LogNetMessage, true);
     server.echo();
     connect();
     lua.doString(

@@ -14,6 +14,7 @@
 #include "support/frames.h"
 #include "support/log_capture.h"
 #include "support/native_recorder.h"
+#include "support/restored.h"
 #include "support/running_scripts.h"
 
 namespace {
@@ -50,8 +51,8 @@ struct PlatformBridge : testing::Test {
 };
 
 TEST_F(PlatformBridge, IntroducesItselfOnceAndShakesHandsEachTime) {
-    PlatformSettings::GameKey = "0123456789abcdef";
-    BuglyManager::BuglyAppID = "00000abcde";
+    const Restored gameKey(PlatformSettings::GameKey, "0123456789abcdef");
+    const Restored buglyId(BuglyManager::BuglyAppID, "00000abcde");
     const std::string launch = R"(Activity.OnRecvSDKLaunchInit(false, "0123456789abcdef", false))";
     bridge.InitPlatform();
     EXPECT_THAT(native.take(),
@@ -152,7 +153,7 @@ TEST_F(PlatformBridge, KnowsAnEmulatorByItsBattery) {
 }
 
 TEST_F(PlatformBridge, OpensTheCommunityInItsAppOrElseOnTheWeb) {
-    PlatformSettings::CommunityDeepLink = "club://us";
+    const Restored deepLink(PlatformSettings::CommunityDeepLink, "club://us");
     native.answers["getPackageManager"] = native.object("Packages");
     for (const char* failing : {"", "getLaunchIntentForPackage"}) {
         native.failing = {failing};
@@ -256,7 +257,7 @@ TEST_F(PlatformBridge, TheExpansionFileIsNamedByThePackage) {
 
 TEST_F(PlatformBridge, TheDesktopAnswersEverythingAndLogsNoSecret) {
     NativeLayer::install(nullptr);
-    PlatformSettings::GameKey = "secret";
+    const Restored gameKey(PlatformSettings::GameKey, "secret");
     bridge.InitPlatform();
     bridge.ReceiveLaunchInitMsgFromSDK(R"({"isHadExitBox": true})");
     runFrames();
