@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 #include <utility>
 
@@ -42,6 +43,11 @@ bool pollUntil(const Condition& condition, double seconds) {
     return true;
 }
 
+/// A program that the build made: it may be made for another processor.
+bool isBuiltProgram(const std::string& word) {
+    return word.starts_with(buildPath("")) && std::filesystem::is_regular_file(word) && access(word.c_str(), X_OK) == 0;
+}
+
 }  // namespace
 
 std::ostream& operator<<(std::ostream& stream, const Outcome& outcome) {
@@ -51,9 +57,9 @@ std::ostream& operator<<(std::ostream& stream, const Outcome& outcome) {
 Process::Process(const std::string& program, const Arguments& arguments, const Arguments& environment) {
     Arguments words{program};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    // The built program may also be an argument of a tool that runs it.
+    // The built program may also be an argument of a tool that runs it; the words after it are its own.
     const Arguments emulator = emulatorCommand();
-    if (const auto built = std::ranges::find(words, buildPath("pemarin")); built != words.end())
+    if (const auto built = std::ranges::find_if(words, isBuiltProgram); built != words.end())
         words.insert(built, emulator.begin(), emulator.end());
     Arguments variables = environment;
     for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);

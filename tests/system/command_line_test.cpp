@@ -23,6 +23,7 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 using testing::Not;
 
 TEST(CommandLine, BadUsageEndsWithStatusTwoAndNamesTheCause) {
@@ -283,10 +284,13 @@ TEST(CommandLine, ATerminationSignalDuringALaunchStepEndsTheRunAsATerminationDoe
     const Outcome run = process->wait(60);
     EXPECT_EQ(run.status, 0) << run;
     EXPECT_EQ(run.out, "entering\ndestroyed\n");
-    // The step's exception is logged, but no box presents it as a failed launch, nor is it reported as one.
-    EXPECT_EQ(run.err,
-              "[Error] LauchStep_Exception: launch_step_999\nException:LuaError: Logic/Game.lua:11: interrupted by a "
-              "termination signal\nstack traceback:\n\tLogic/Game.lua:11: in function <Logic/Game.lua:8>\n");
+    // The step's exception is logged, but no box presents it as a failed launch, nor is it reported as one. The
+    // signal may find it still inside `print`, whose output the test waited for, at any depth of its C calls.
+    EXPECT_THAT(run.err,
+                MatchesRegex("\\[Error\\] LauchStep_Exception: launch_step_999\n"
+                             "Exception:LuaError: Logic/Game\\.lua:1[01]: interrupted by a termination signal\n"
+                             "stack traceback:\n(\t\\[C\\]: [^\n]*\n)*\tLogic/Game\\.lua:1[01]: in function "
+                             "<Logic/Game\\.lua:8>\n"));
     EXPECT_THAT(game.events("LauchStep_Exception"), IsEmpty());
 }
 
