@@ -31,7 +31,7 @@ namespace World {
 /// Runs one frame that takes this much real time. While the application is paused, only `Phase::Input` runs.
 void runFrame(double realSeconds);
 
-/// Adds work to every frame from now on; a room does so once, when it is first needed. What it throws is logged.
+/// Adds work to every frame until `shutdown`. What it throws is logged.
 void every(Phase phase, std::function<void()> work);
 
 /// Adds work to every frame unless `joined` says that it is there already, and sets it; `shutdown` takes the work away
