@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
+#include <sstream>
 
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
@@ -100,7 +102,10 @@ second or more after the first, kills the program at once. Under nohup, SIGHUP i
         line.package = folderText(line.package.empty() ? defaultPackage() : fs::path(line.package));
         line.data = folderText(line.data.empty() ? defaultDataFolder() : fs::path(line.data));
     } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? EXIT_SUCCESS : kExitBadUsage;
+        std::ostringstream complaint;  // which may quote any argument
+        const int status = app.exit(error, std::cout, complaint);
+        std::cerr << Engine::printable(complaint.str());
+        return status == 0 ? EXIT_SUCCESS : kExitBadUsage;
     }
     return line;
 }

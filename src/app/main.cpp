@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scope_exit.h"
+#include "engine/core/text.h"
 #include "engine/device/preferences.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/window.h"
@@ -30,7 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 
 int complain(const std::exception& error, int status) {
-    fmt::print(stderr, "pemarin: {}\n", error.what());
+    fmt::print(stderr, "pemarin: {}\n", Engine::printable(error.what()));
     return status;
 }
 

@@ -118,6 +118,40 @@ TEST(CommandLine, OfADamagedPreferencesFileTheEntriesBeforeTheFaultStayAndTheRep
     EXPECT_EQ(game.run().out, "red\t3\n");
 }
 
+// ESC, BEL, CR and U+009B from outside would colour, retitle or ring the terminal, or overwrite a line of it.
+TEST(CommandLine, ControlCharactersFromOutsideReachTheTerminalAndTheLogsQuoted) {
+    const auto expectQuoted = [](const std::string& text, const std::string& quoted) {
+        EXPECT_THAT(text, HasSubstr(quoted));
+        EXPECT_EQ(text.find_first_of("\x1B\a\r"), std::string::npos) << text;
+        EXPECT_THAT(text, Not(HasSubstr("\xC2\x9B")));
+    };
+    SmallGame game;
+    const Outcome setting = game.run({"--set", "\x1B[31mTurbo\a=true"});
+    EXPECT_EQ(setting.status, 2) << setting;
+    expectQuoted(setting.err, "\\x1B[31mTurbo\\x07");
+    const Outcome option = game.run({"--\x1B[2Jturbo\r"});
+    EXPECT_EQ(option.status, 2) << option;
+    expectQuoted(option.err, "--\\x1B[2Jturbo\\x0D");
+
+    game.script(R"(function OnReady()
+        Util.SetStringPrefs("\27[31mkey\r", "nil")
+        Util.LogError("\27]0;title\7 \194\155")
+        Util.QuitGame()
+    end)");
+    const Outcome scripted = game.run();
+    EXPECT_EQ(scripted.status, 0) << scripted;
+    for (const std::string& text : {scripted.err, game.dataFile("log/Error.txt")}) {
+        expectQuoted(text, "save value is nil, key: \\x1B[31mkey\\x0D");
+        expectQuoted(text, "\\x1B]0;title\\x07 \\xC2\\x9B");
+    }
+
+    game.configure(R"("ResUpdateVersion": "2")");
+    game.server.reply("/update/2/files.txt", "\x1B[31mx\xC2\x9B|code|many\n");
+    const Outcome listed = game.run();
+    EXPECT_EQ(listed.status, 1) << listed;
+    expectQuoted(listed.err, "\\x1B[31mx\\xC2\\x9B|code|many");
+}
+
 TEST(CommandLine, OptionsGoBeforeTheSettingsFileAndPreferencesLastOneRun) {
     SmallGame game;
     game.write("settings.json", R"({"XORKey": "file", "UpdateThreadNum": 4, "AppVersion": "2.5"})");

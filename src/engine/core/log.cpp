@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/error.h"
+#include "engine/core/text.h"
 
 namespace Engine::Log {
 namespace {
@@ -34,8 +35,8 @@ bool onMainThread() {
 }
 
 void print(LogType type, std::string_view text, std::string_view stackTrace) {
-    const std::string line =
-        fmt::format("[{}] {}\n{}{}", nameOf(type), text, stackTrace, stackTrace.empty() ? "" : "\n");
+    const std::string line = fmt::format("[{}] {}\n{}{}", nameOf(type), printable(text), printable(stackTrace),
+                                         stackTrace.empty() ? "" : "\n");
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 

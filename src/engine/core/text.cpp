@@ -12,16 +12,32 @@ char lowerCased(char letter) {
     return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
 }
 
-/// The text with each byte that is no part of a UTF-8 character written as "\xFF", so that a log stays UTF-8.
-std::string spelledAsUtf8(std::string_view text) {
+/// Tab, and line feed where lines are kept, pass; any other character of C0, DEL or C1 would move a terminal's cursor,
+/// colour it or ring it, or forge a line of a log.
+bool isControl(char32_t character, bool keepLines) {
+    if (character == '\t' || (keepLines && character == '\n')) return false;
+    return character < 0x20 || (character >= 0x7F && character <= 0x9F);
+}
+
+/// The text with each byte that is no part of a UTF-8 character, and each byte of a control character, written as
+/// "\xFF", so that a log stays UTF-8 and a terminal shows what came.
+std::string spelledAsUtf8(std::string_view text, bool keepLines) {
     std::string spelled;
-    for (auto at = text.begin();;) {
+    const auto quote = [&spelled](auto from, auto to) {
+        for (; from != to; ++from) spelled += fmt::format("\\x{:02X}", static_cast<unsigned char>(*from));
+    };
+    for (auto at = text.begin(); at != text.end();) {
         const auto invalid = utf8::find_invalid(at, text.end());
-        spelled.append(at, invalid);
-        if (invalid == text.end()) return spelled;
-        spelled += fmt::format("\\x{:02X}", static_cast<unsigned char>(*invalid));
-        at = invalid + 1;
+        while (at != invalid) {
+            const auto start = at;
+            if (isControl(utf8::next(at, invalid), keepLines))
+                quote(start, at);
+            else
+                spelled.append(start, at);
+        }
+        if (invalid != text.end()) quote(invalid, ++at);
     }
+    return spelled;
 }
 
 }  // namespace
@@ -73,13 +89,17 @@ std::string_view withoutByteOrderMark(std::string_view text) {
 }
 
 std::string excerpt(std::string_view text) {
-    if (text.size() <= kMostQuotedBytes) return spelledAsUtf8(text);
+    if (text.size() <= kMostQuotedBytes) return spelledAsUtf8(text, false);
     std::size_t cut = kMostQuotedBytes;
     const auto continues = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
     // A character is at most four bytes long, so only three steps back can still be inside one.
     for (int step = 0; step < 3 && continues(text[cut]); ++step) --cut;
     const std::size_t rest = text.size() - cut;
-    return fmt::format("{}... ({} more byte{})", spelledAsUtf8(text.substr(0, cut)), rest, rest == 1 ? "" : "s");
+    return fmt::format("{}... ({} more byte{})", spelledAsUtf8(text.substr(0, cut), false), rest, rest == 1 ? "" : "s");
+}
+
+std::string printable(std::string_view text) {
+    return spelledAsUtf8(text, true);
 }
 
 std::optional<bool> parseBool(std::string_view text) {

@@ -40,8 +40,12 @@ inline constexpr std::size_t kMostQuotedBytes = 64;
 
 /// A value as a message quotes it: whole when it is short, else its first `kMostQuotedBytes` bytes (never half a
 /// UTF-8 character) and how many bytes followed, so that a refused value cannot flood a log. A byte that is no part
-/// of a UTF-8 character is written as "\xFF", so that the message is UTF-8 whatever the value holds.
+/// of a UTF-8 character is written as "\xFF", and so is each byte of a control character but tab (ESC as "\x1B",
+/// U+009B as "\xC2\x9B"), so that the message is UTF-8 and one line, and leaves a terminal as it was.
 std::string excerpt(std::string_view text);
+
+/// A line for a terminal or a log file: quoted as `excerpt` quotes, whole, and with its line feeds kept.
+std::string printable(std::string_view text);
 
 /// The whole text as a number, allowing white space around it and a plus sign; nothing when it is none or too large.
 template <class Number>

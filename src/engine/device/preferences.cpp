@@ -1,6 +1,9 @@
 #include "engine/device/preferences.h"
 
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <optional>
 #include <utility>
@@ -20,6 +23,11 @@ namespace {
 
 using PreferencesFile::Value;
 using PreferencesFile::Values;
+
+// A damaged file is kept for a person to look at; the newest few tell as much as all of them.
+constexpr std::size_t kKeptCopies = 3;
+constexpr std::string_view kCopyPrefix = "preferences.damaged-";
+constexpr std::string_view kCopySuffix = ".json";
 
 class Store {
 public:
@@ -77,15 +85,52 @@ private:
             Log::error(fmt::format("{} is damaged and {}{}", path_, problem, kept));
     }
 
-    /// Copies the file to a name that no earlier copy has, and returns that name.
+    /// Copies the file to a number above those of the earlier copies, and returns that name. Only the newest copies
+    /// stay, and a copy that could not be made whole goes, or a file damaged at every start would fill the disk.
     std::string keepAside() const {
-        for (std::int32_t number = 1;; ++number) {
-            const std::string copy = fmt::format("{}/preferences.damaged-{}.json", folder_, number);
-            if (std::filesystem::exists(copy)) continue;
+        std::vector<std::int32_t> numbers = copyNumbers();
+        const std::int32_t number = numbers.empty() ? 1 : numbers.back() + 1;
+        const std::string copy = copyPath(number);
+        try {
             std::filesystem::copy_file(path_, copy);
             Files::flushToDisk(copy);
-            return copy;
+        } catch (const std::filesystem::filesystem_error& error) {
+            if (error.code() != std::errc::file_exists) removeQuietly(copy);
+            throw;
+        } catch (...) {
+            removeQuietly(copy);
+            throw;
         }
+        numbers.push_back(number);
+        for (std::size_t old = 0; old + kKeptCopies < numbers.size(); ++old) removeQuietly(copyPath(numbers[old]));
+        return copy;
+    }
+
+    std::string copyPath(std::int32_t number) const {
+        return fmt::format("{}/{}{}{}", folder_, kCopyPrefix, number, kCopySuffix);
+    }
+
+    /// The numbers of the copies in the folder, lowest first.
+    std::vector<std::int32_t> copyNumbers() const {
+        std::vector<std::int32_t> numbers;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+            const std::string file = entry.path().filename();
+            if (!file.starts_with(kCopyPrefix) || !file.ends_with(kCopySuffix)) continue;
+            const char* first = file.data() + kCopyPrefix.size();
+            const char* last = file.data() + file.size() - kCopySuffix.size();
+            std::int32_t number = 0;
+            // Only the names that `copyPath` gives, and none whose successor could not be counted.
+            const bool ours = first < last && *first != '0' && std::from_chars(first, last, number).ptr == last &&
+                              number > 0 && number < std::numeric_limits<std::int32_t>::max();
+            if (ours) numbers.push_back(number);
+        }
+        std::ranges::sort(numbers);
+        return numbers;
+    }
+
+    static void removeQuietly(const std::string& path) {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
     }
 
     std::string folder_ = Application::host().persistentDataPath;

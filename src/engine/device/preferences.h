@@ -1,7 +1,7 @@
 /// Texts and integers that last from run to run, kept in "preferences.json" in the persistent folder.
 /// Changes reach the disk within a frame, and at a pause or a quit. Of a file that cannot be read to its end, the
 /// entries before the fault are kept, and an entry that does not fit is left out; either way the file is reported and
-/// first copied to a name of its own.
+/// first copied to a name of its own, of which the newest three stay.
 /// Main thread only.
 #pragma once
 

@@ -18,6 +18,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 
@@ -183,7 +184,7 @@ void quit(int status) {
 
 void quitIfHeadless(std::string_view reason) {
     if (!host().headless) return;
-    fmt::print(stderr, "{}\n", reason);
+    fmt::print(stderr, "{}\n", printable(reason));
     quit(EXIT_FAILURE);
 }
 

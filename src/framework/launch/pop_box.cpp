@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/control.h"
@@ -43,7 +44,7 @@ void PopBox::show(Transform& controller, Question question) {
     });
     if (shown && !Application::host().headless) return;
 
-    fmt::print(stderr, "{}\n{}\n", question.title, question.content);
+    fmt::print(stderr, "{}\n{}\n", printable(question.title), printable(question.content));
     Application::quit(EXIT_FAILURE);
 }
 

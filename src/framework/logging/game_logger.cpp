@@ -7,6 +7,7 @@
 
 #include <fmt/chrono.h>
 
+#include "engine/core/text.h"
 #include "engine/graphics/overlay.h"
 #include "engine/graphics/screen.h"
 #include "framework/config/app_const.h"
@@ -126,7 +127,7 @@ void GameLogger::file(const Records& records) {
         } else if (record) {
             ++WriteNumMin;
             texts[static_cast<LogType>(record->logType)] +=
-                fmt::format("{}:{}\n\n", record->time.value_or(""), record->msg.value_or(""));
+                fmt::format("{}:{}\n\n", record->time.value_or(""), printable(record->msg.value_or("")));
         }
     }
     if (skipped > 0) texts[LogType::Log] += fmt::format("打印日志过多({})，已省略……\n\n", skipped);

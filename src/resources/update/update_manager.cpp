@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <set>
 #include <utility>
 
 #include "engine/core/clock.h"
@@ -34,6 +35,24 @@ std::int64_t totalSizeOf(const std::vector<ResourceData>& files) {
         total += file.mSize;
     }
     return total;
+}
+
+/// A download is kept under its file's name and ".Temp" until it is checked. Were that the name of another file of
+/// the same update, or of a folder of one, the two would write over each other's bytes, in whichever order the list
+/// names them; such a list is refused before anything is fetched.
+void requireOwnPartialNames(const std::vector<ResourceData>& files) {
+    std::set<std::string_view> names;
+    for (const ResourceData& file : files) names.insert(file.mFileName);
+    for (const ResourceData& file : files) {
+        const std::string partial = file.mFileName + ".Temp";
+        auto clash = names.find(partial);
+        if (clash == names.end()) clash = names.lower_bound(partial + "/");
+        if (clash == names.end() || !(*clash == partial || clash->starts_with(partial + "/"))) continue;
+        throw Error(
+            "the file list names both \"{}\" and \"{}\"; the first is downloaded as \"{}\", so the two "
+            "cannot be fetched together",
+            excerpt(file.mFileName), excerpt(*clash), excerpt(partial));
+    }
 }
 
 std::string sizeText(std::int64_t bytes) {
@@ -103,6 +122,7 @@ Routine UpdateManager::StartUpdate(std::vector<ResourceData> files) {
     std::ranges::stable_sort(files, std::greater(), &ResourceData::mSize);
     DownLoadInfo::m_IsMatchMd5 = Startup::GetServerConfig("NoMatchMd5") != "1";
     m_DownLoadTotalSize = totalSizeOf(files);
+    requireOwnPartialNames(files);
     requireRoomFor(files);
     Installer::prepare();
 

@@ -110,8 +110,14 @@ TEST(Texts, QuoteALinesWorthOfALongValueInUtf8) {
         {"\xC0\xAF \xE7\x90 \xED\xA0\x80 \x80", "\\xC0\\xAF \\xE7\\x90 \\xED\\xA0\\x80 \\x80", ""},
         {std::string(kMostQuotedBytes + 1, '\xFF'), spelledBytes, "... (1 more byte)"},
         {line.substr(1) + "\xE7\xFF", line.substr(1) + "\\xE7", "... (1 more byte)"},
+        // ESC, BEL, CR, LF, NUL, DEL and U+009B would reach a terminal as commands; a tab is only space.
+        {std::string("\x1B[31mred\a\r\n\0\x7F\xC2\x9B\tend", 19),
+         "\\x1B[31mred\\x07\\x0D\\x0A\\x00\\x7F\\xC2\\x9B\tend", ""},
     };
     for (const auto& [text, shown, rest] : cases) EXPECT_EQ(excerpt(text), shown + rest) << text.size();
+
+    // A line for a terminal is never cut short and keeps its line breaks.
+    EXPECT_EQ(printable(line + "\x1B]0;title\a\n\t\xC2\x9B\xFF"), line + "\\x1B]0;title\\x07\n\t\\xC2\\x9B\\xFF");
 }
 
 TEST(Log, ListenersHearEveryLineOnTheMainThreadAndNeverReenter) {

@@ -12,6 +12,7 @@
 #include "engine/core/json_reading.h"
 #include "engine/core/text.h"
 #include "engine/scene/application.h"
+#include "support/file_size_limit.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
 
@@ -61,20 +62,39 @@ TEST(Preferences, ADamagedFileIsKeptAsideUnderANewNameAndWhatStandsBeforeTheFaul
     EXPECT_EQ(Files::read(kept), damaged);
 }
 
-TEST(Preferences, ADamagedFileThatCannotBeKeptAsideIsNotReplaced) {
+TEST(Preferences, OnlyTheNewestCopiesOfDamagedFilesStay) {
+    const std::string folder = Application::host().persistentDataPath;
+    for (const int number : {1, 2, 9, 10})
+        Files::write(fmt::format("{}/preferences.damaged-{}.json", folder, number), "");
+    Files::write(folder + "/preferences.damaged-x.json", "not a copy of ours");
+    Files::write(storePath(), "[");
+    EXPECT_FALSE(Preferences::has("level"));
+
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) left.push_back(entry.path().filename());
+    EXPECT_THAT(left, testing::UnorderedElementsAre("preferences.json", "preferences.damaged-x.json",
+                                                    "preferences.damaged-9.json", "preferences.damaged-10.json",
+                                                    "preferences.damaged-11.json"));
+    EXPECT_EQ(Files::read(folder + "/preferences.damaged-11.json"), "[");
+}
+
+// As on a full disk, where each start used to leave a copy as large as the free space, and more that were empty.
+TEST(Preferences, ADamagedFileThatCannotBeKeptAsideIsNotReplacedAndLeavesNoCopy) {
     const LogCapture log;
     const std::string copy = Application::host().persistentDataPath + "/preferences.damaged-1.json";
-    std::filesystem::create_symlink("/no/such/folder/copy", copy);  // which no copy can be written through
-    Files::write(storePath(), "[");
-
-    Preferences::setInt("level", 4);
-    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("cannot be kept aside")));
-    EXPECT_THAT(errorOf(Preferences::save), testing::HasSubstr(copy));
-    EXPECT_EQ(Files::read(storePath()), "[");
-
-    std::filesystem::remove(copy);
+    const std::string damaged = "[" + std::string(3000, ' ');
+    Files::write(storePath(), damaged);
+    {
+        const FileSizeLimit fullDisk(1000);
+        Preferences::setInt("level", 4);
+        EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("cannot be kept aside")));
+        EXPECT_THAT(errorOf(Preferences::save), testing::HasSubstr(copy));
+        EXPECT_THAT(errorOf(Preferences::save), testing::HasSubstr(copy));
+        EXPECT_EQ(Files::read(storePath()), damaged);
+        EXPECT_FALSE(std::filesystem::exists(copy));
+    }
     Preferences::save();
-    EXPECT_EQ(Files::read(copy), "[");
+    EXPECT_EQ(Files::read(copy), damaged);
     EXPECT_EQ(Files::read(storePath()), "[\n[\"level\",4]\n]\n");
 }
 

@@ -9,8 +9,10 @@
 #include "framework/config/app_const.h"
 #include "framework/launch/project_manager.h"
 #include "framework/util/paths.h"
+#include "framework/util/startup.h"
 #include "resources/files/file_tool.h"
 #include "support/frames.h"
+#include "support/log_capture.h"
 #include "support/restored.h"
 #include "support/small_game.h"
 
@@ -18,8 +20,10 @@ namespace Tarvik {
 namespace {
 
 using namespace Testing;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 /// A launch in this process, whose downloads run on the network thread and are checked on threads of their own.
@@ -78,6 +82,26 @@ TEST_F(UpdateThreads, TwentyFilesAreInFlightAndTheViewShowsTwoThirdsOfTheSizes) 
                 HasSubstr("Downloaded: 1.91 MB/3.81 MB    \n速度 Speed: "));
     EXPECT_EQ(SceneObject::find("FillArea")->requireComponent<Slider>().value(), 0.5f);
 }
+
+/// Lists that name a file and what its download is called until it is checked, or a folder of that name.
+class ClashingList : public UpdateThreads, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(ClashingList, IsRefusedBeforeAnyFileIsFetched) {
+    const auto& [lines, clash] = GetParam();
+    const LogCapture log;
+    launchWith(lines);
+    ASSERT_TRUE(waitUntil([] { return Startup::m_LaunchError; }));
+    EXPECT_THAT(log.lines, Contains(HasSubstr(clash)));
+    EXPECT_THAT(filesAskedFor(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(InEitherOrder, ClashingList,
+                         testing::Values(std::pair{"file_t.bin|code|3000000\nfile_t.bin.Temp|code|1000\n",
+                                                   R"("file_t.bin" and "file_t.bin.Temp";)"},
+                                         std::pair{"file_t.bin.Temp|code|1000\nfile_t.bin|code|3000000\n",
+                                                   R"("file_t.bin" and "file_t.bin.Temp";)"},
+                                         std::pair{"file_t.bin.Temp/x|code|1000\nfile_t.bin|code|3000000\n",
+                                                   R"("file_t.bin" and "file_t.bin.Temp/x";)"}));
 
 }  // namespace
 }  // namespace Tarvik
