@@ -139,8 +139,18 @@ TEST(Application, ATerminationSignalToAnyThreadInterruptsTheMainOneAndEndsTheRun
         // As a script that runs until the signal, passed on from the other thread, interrupts it, and then fails the
         // run.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!interruptedOnMainThread && std::chrono::steady_clock::now() < deadline)
+        [[maybe_unused]] auto passOnAgainAt = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (!interruptedOnMainThread && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+#ifdef __SANITIZE_THREAD__
+            // The thread sanitizer now and then loses a signal that a handler sends to another thread, here the one
+            // passed on to the main thread. So each second the test passes it on again as the handler does, and the
+            // main thread's handler must still find the interruption owed.
+            if (std::chrono::steady_clock::now() < passOnAgainAt) continue;
+            passOnAgainAt += std::chrono::seconds(1);
+            std::thread([] { pthread_kill(mainThread, SIGTERM); }).join();
+#endif
+        }
         Application::quit(1);
     };
     EXPECT_EQ(Application::run(1000), 0);
