@@ -21,10 +21,12 @@ namespace Testing {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::MatchesRegex;
 using testing::Not;
+using testing::Pair;
 
 TEST(CommandLine, BadUsageEndsWithStatusTwoAndNamesTheCause) {
     const struct {
@@ -284,14 +286,16 @@ TEST(CommandLine, ATerminationSignalDuringALaunchStepEndsTheRunAsATerminationDoe
     const Outcome run = process->wait(60);
     EXPECT_EQ(run.status, 0) << run;
     EXPECT_EQ(run.out, "entering\ndestroyed\n");
-    // The step's exception is logged, but no box presents it as a failed launch, nor is it reported as one. The
+    // The step's exception is logged and posted, as every one is, but no box presents it as a failed launch. The
     // signal may find it still inside `print`, whose output the test waited for, at any depth of its C calls.
     EXPECT_THAT(run.err,
                 MatchesRegex("\\[Error\\] LauchStep_Exception: launch_step_999\n"
                              "Exception:LuaError: Logic/Game\\.lua:1[01]: interrupted by a termination signal\n"
                              "stack traceback:\n(\t\\[C\\]: [^\n]*\n)*\tLogic/Game\\.lua:1[01]: in function "
                              "<Logic/Game\\.lua:8>\n"));
-    EXPECT_THAT(game.events("LauchStep_Exception"), IsEmpty());
+    EXPECT_THAT(game.events("LauchStep_Exception"),
+                ElementsAre(AllOf(Contains(Pair("Launch_step", "999")),
+                                  Contains(Pair("Exception:", HasSubstr("interrupted by a termination signal"))))));
 }
 
 TEST(CommandLine, ALaunchErrorInTheFrameOfATerminationSignalIsTheSignalsDoing) {
@@ -310,10 +314,11 @@ TEST(CommandLine, ALaunchErrorInTheFrameOfATerminationSignalIsTheSignalsDoing) {
     const Outcome run = game.run();
     EXPECT_EQ(run.status, 0) << run;
     EXPECT_EQ(run.out, "went on\ndestroyed\n");
-    // It is logged, but no box presents it as a failed launch, nor is it reported as one.
+    // It is logged and posted, as every launch error is, but no box presents it as a failed launch.
     EXPECT_THAT(run.err, AllOf(HasSubstr("The launch failed at step 999.\n[ErrorType]:LuaBundle\n"),
                                Not(HasSubstr("出错了 Error\n"))));
-    EXPECT_THAT(game.events("LauchStep_Error"), IsEmpty());
+    EXPECT_THAT(game.events("LauchStep_Error"),
+                ElementsAre(AllOf(Contains(Pair("Launch_step", "999")), Contains(Pair("ErrorType", "LuaBundle")))));
 }
 
 TEST(CommandLine, AScreenshotHasTheSizeOfTheSettings) {
