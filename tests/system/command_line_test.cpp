@@ -22,6 +22,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::MatchesRegex;
@@ -268,6 +269,41 @@ TEST(CommandLine, ATerminationSignalInterruptsAScriptThatNeverReturnsAndASecondO
         run = process->wait(60);
         EXPECT_EQ(run.status, 128 + number) << run;
     }
+}
+
+TEST(CommandLine, ATerminationSignalEndsTheFrameOfATreeThatCallsTheInterruptedFunctionAgain) {
+    SmallGame game;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sourcePath("sample")))
+        if (entry.is_regular_file())
+            game.write(entry.path().lexically_relative(sourcePath("sample")).string(),
+                       Engine::Files::read(entry.path()));
+    // Before every group, two comments in turn: the second is tried when the first fails.
+    game.write("assets/trees.bundle/start.tree", R"({"root": {"Sequence": [
+        "PrepareTemplateAction",
+        {"Selector": [
+            {"AddScreenCommentAction": {"commentType": 1, "playerIndex1": 1, "playerIndex2": 2}},
+            {"AddScreenCommentAction": {"commentType": 2, "playerIndex1": 1, "playerIndex2": 2}}]},
+        "StartKeymovementGroupAction"]}})");
+    const std::string commentary = sourcePath("sample/lua/Match/Commentary.lua");
+    std::string text = Engine::Files::read(commentary);
+    constexpr char kLine[] =
+        "function Commentary.Line(script, commentType, index1, index2, isAttacker1, isAttacker2, "
+        "isTrivial1, isTrivial2)\n";
+    ASSERT_NE(text.find(kLine), std::string::npos);
+    text.insert(text.find(kLine) + std::strlen(kLine), "    print('looping')\n    while true do end\n");
+    game.write("lua/Match/Commentary.lua", text);
+
+    const auto process = game.start();
+    ASSERT_TRUE(process->waitForOutput("looping"));
+    process->signal(SIGTERM);
+    const Outcome run = process->wait(60);
+    EXPECT_EQ(run.status, 0) << run;
+    // The first comment is interrupted in its loop, and the second before its first instruction.
+    EXPECT_THAT(run.err, AllOf(ContainsRegex("Selector\\[0\\]\\.AddScreenCommentAction: Match/Commentary\\.lua:4[67]: "
+                                             "interrupted by a termination signal"),
+                               ContainsRegex("Selector\\[1\\]\\.AddScreenCommentAction: Match/SoccerCtrl\\.lua:[0-9]+: "
+                                             "interrupted by a termination signal")));
+    EXPECT_EQ(run.out.find("looping"), run.out.rfind("looping"));
 }
 
 TEST(CommandLine, ATerminationSignalDuringALaunchStepEndsTheRunAsATerminationDoes) {
