@@ -89,9 +89,10 @@ std::variant<CommandLine, int> CommandLine::parse(int argc, const char* const* a
      value, an unknown setting or a wrong value for one in --set.
 Another game's script exception is logged, and the game goes on unless its scripts quit.
 A script that never returns: the first SIGINT, SIGTERM or SIGHUP (Ctrl-C, kill, a closed terminal)
-interrupts it, as it does any script that runs then, and its exception names the file and line;
-the run then ends as after any termination signal, in a launch step too. A second one, half a
-second or more after the first, kills the program at once. Under nohup, SIGHUP is ignored.)");
+interrupts it, as it does any script that runs then or later in that frame, and its exception
+names the file and line; the run then ends as after any termination signal, in a launch step too.
+A script that catches the error and loops on needs a second one, half a second or more after the
+first, which kills the program at once. Under nohup, SIGHUP is ignored.)");
 
     app.option_defaults()->take_all();
     addAssignments(app, "--set", "NAME=VALUE", line.settings, "Override a deployment setting or an AppConst field");

@@ -21,10 +21,13 @@ namespace Testing {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
+using testing::ContainsRegex;
+using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::MatchesRegex;
 using testing::Not;
+using testing::Pair;
 
 TEST(CommandLine, BadUsageEndsWithStatusTwoAndNamesTheCause) {
     const struct {
@@ -302,6 +305,41 @@ TEST(CommandLine, ATerminationSignalInterruptsAScriptThatNeverReturnsAndASecondO
     }
 }
 
+TEST(CommandLine, ATerminationSignalEndsTheFrameOfATreeThatCallsTheInterruptedFunctionAgain) {
+    SmallGame game;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sourcePath("sample")))
+        if (entry.is_regular_file())
+            game.write(entry.path().lexically_relative(sourcePath("sample")).string(),
+                       Engine::Files::read(entry.path()));
+    // Before every group, two comments in turn: the second is tried when the first fails.
+    game.write("assets/trees.bundle/start.tree", R"({"root": {"Sequence": [
+        "PrepareTemplateAction",
+        {"Selector": [
+            {"AddScreenCommentAction": {"commentType": 1, "playerIndex1": 1, "playerIndex2": 2}},
+            {"AddScreenCommentAction": {"commentType": 2, "playerIndex1": 1, "playerIndex2": 2}}]},
+        "StartKeymovementGroupAction"]}})");
+    const std::string commentary = sourcePath("sample/lua/Match/Commentary.lua");
+    std::string text = Engine::Files::read(commentary);
+    constexpr char kLine[] =
+        "function Commentary.Line(script, commentType, index1, index2, isAttacker1, isAttacker2, "
+        "isTrivial1, isTrivial2)\n";
+    ASSERT_NE(text.find(kLine), std::string::npos);
+    text.insert(text.find(kLine) + std::strlen(kLine), "    print('looping')\n    while true do end\n");
+    game.write("lua/Match/Commentary.lua", text);
+
+    const auto process = game.start();
+    ASSERT_TRUE(process->waitForOutput("looping"));
+    process->signal(SIGTERM);
+    const Outcome run = process->wait(60);
+    EXPECT_EQ(run.status, 0) << run;
+    // The first comment is interrupted in its loop, and the second before its first instruction.
+    EXPECT_THAT(run.err, AllOf(ContainsRegex("Selector\\[0\\]\\.AddScreenCommentAction: Match/Commentary\\.lua:4[67]: "
+                                             "interrupted by a termination signal"),
+                               ContainsRegex("Selector\\[1\\]\\.AddScreenCommentAction: Match/SoccerCtrl\\.lua:[0-9]+: "
+                                             "interrupted by a termination signal")));
+    EXPECT_EQ(run.out.find("looping"), run.out.rfind("looping"));
+}
+
 TEST(CommandLine, ATerminationSignalDuringALaunchStepEndsTheRunAsATerminationDoes) {
     SmallGame game;
     game.script(R"(
@@ -318,14 +356,16 @@ TEST(CommandLine, ATerminationSignalDuringALaunchStepEndsTheRunAsATerminationDoe
     const Outcome run = process->wait(60);
     EXPECT_EQ(run.status, 0) << run;
     EXPECT_EQ(run.out, "entering\ndestroyed\n");
-    // The step's exception is logged, but no box presents it as a failed launch, nor is it reported as one. The
+    // The step's exception is logged and posted, as every one is, but no box presents it as a failed launch. The
     // signal may find it still inside `print`, whose output the test waited for, at any depth of its C calls.
     EXPECT_THAT(run.err,
                 MatchesRegex("\\[Error\\] LauchStep_Exception: launch_step_999\n"
                              "Exception:LuaError: Logic/Game\\.lua:1[01]: interrupted by a termination signal\n"
                              "stack traceback:\n(\t\\[C\\]: [^\n]*\n)*\tLogic/Game\\.lua:1[01]: in function "
                              "<Logic/Game\\.lua:8>\n"));
-    EXPECT_THAT(game.events("LauchStep_Exception"), IsEmpty());
+    EXPECT_THAT(game.events("LauchStep_Exception"),
+                ElementsAre(AllOf(Contains(Pair("Launch_step", "999")),
+                                  Contains(Pair("Exception:", HasSubstr("interrupted by a termination signal"))))));
 }
 
 TEST(CommandLine, ALaunchErrorInTheFrameOfATerminationSignalIsTheSignalsDoing) {
@@ -344,10 +384,11 @@ TEST(CommandLine, ALaunchErrorInTheFrameOfATerminationSignalIsTheSignalsDoing) {
     const Outcome run = game.run();
     EXPECT_EQ(run.status, 0) << run;
     EXPECT_EQ(run.out, "went on\ndestroyed\n");
-    // It is logged, but no box presents it as a failed launch, nor is it reported as one.
+    // It is logged and posted, as every launch error is, but no box presents it as a failed launch.
     EXPECT_THAT(run.err, AllOf(HasSubstr("The launch failed at step 999.\n[ErrorType]:LuaBundle\n"),
                                Not(HasSubstr("出错了 Error\n"))));
-    EXPECT_THAT(game.events("LauchStep_Error"), IsEmpty());
+    EXPECT_THAT(game.events("LauchStep_Error"),
+                ElementsAre(AllOf(Contains(Pair("Launch_step", "999")), Contains(Pair("ErrorType", "LuaBundle")))));
 }
 
 TEST(CommandLine, AScreenshotHasTheSizeOfTheSettings) {

@@ -154,8 +154,11 @@ LuaScope::~LuaScope() {
 }
 
 void LuaScope::call(int results) {
-    if (const int status = lua_pcall(state_, lua_gettop(state_) - firstSlot(), results, base_ + 1); status != 0)
-        throw LuaError(interpreter_->failureText(state_, status));
+    const int status = [&] {
+        const TerminatedFrameCall afterTermination(state_);
+        return lua_pcall(state_, lua_gettop(state_) - firstSlot(), results, base_ + 1);
+    }();
+    if (status != 0) throw LuaError(interpreter_->failureText(state_, status));
 }
 
 LuaResults LuaScope::callForResults() {

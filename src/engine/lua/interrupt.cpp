@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "engine/lua/interpreter.h"
+#include "engine/scene/application.h"
 
 namespace Engine {
 namespace {
@@ -53,6 +54,17 @@ void raiseInterruption(lua_State* thread, lua_Debug*) {
     if (!message) return;
     pushPlace(thread);
     lua_pushstring(thread, message);
+    lua_concat(thread, 2);
+    lua_error(thread);
+}
+
+void raiseTermination(lua_State* thread, lua_Debug*) {
+    lua_sethook(thread, nullptr, 0, 0);
+    // The signal's own interruption, should it still wait, is this same error.
+    const char* expected = kTerminationMessage;
+    pendingMessage.compare_exchange_strong(expected, nullptr);
+    pushPlace(thread);
+    lua_pushstring(thread, kTerminationMessage);
     lua_concat(thread, 2);
     lua_error(thread);
 }
@@ -147,6 +159,21 @@ RunningLuaThread::~RunningLuaThread() {
     if (index < kMostMarked) marked[index].store(nullptr, std::memory_order_relaxed);
     // A hook that was set while the thread ran no instruction of its own must not fall on a later script.
     if (lua_gethook(thread_) == &raiseInterruption && !isMarked(thread_)) lua_sethook(thread_, nullptr, 0, 0);
+}
+
+TerminatedFrameCall::TerminatedFrameCall(lua_State* thread) {
+    if (!Application::isInTerminatedFrame()) return;
+    previousHook_ = lua_gethook(thread);
+    previousMask_ = lua_gethookmask(thread);
+    previousCount_ = lua_gethookcount(thread);
+    // Only Lua instructions raise it, so that the program may still read the scripts' values.
+    lua_sethook(thread, &raiseTermination, LUA_MASKCOUNT, 1);
+    thread_ = thread;
+}
+
+TerminatedFrameCall::~TerminatedFrameCall() {
+    if (thread_ && lua_gethook(thread_) == &raiseTermination)
+        lua_sethook(thread_, previousHook_, previousMask_, previousCount_);
 }
 
 void interruptRunningScripts() {

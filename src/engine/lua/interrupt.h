@@ -6,6 +6,7 @@
 #include <span>
 
 struct lua_State;
+struct lua_Debug;
 
 namespace Engine {
 
@@ -19,6 +20,24 @@ public:
 
 private:
     lua_State* thread_;
+};
+
+/// Held around each call from the program into a Lua thread. In the rest of a frame that a termination signal has
+/// ended, the call's first instruction raises the signal's error, as if the signal had come while it ran, so that a
+/// script called again after its interruption does not run on. A call that runs no instruction leaves the thread's
+/// hook as it was. Main thread only.
+class TerminatedFrameCall {
+public:
+    explicit TerminatedFrameCall(lua_State* thread);
+    ~TerminatedFrameCall();
+    TerminatedFrameCall(const TerminatedFrameCall&) = delete;
+    TerminatedFrameCall& operator=(const TerminatedFrameCall&) = delete;
+
+private:
+    lua_State* thread_ = nullptr;  // while its hook is this call's
+    void (*previousHook_)(lua_State*, lua_Debug*) = nullptr;
+    int previousMask_ = 0;
+    int previousCount_ = 0;
 };
 
 /// Safe in a signal handler that runs on the main thread, between any two of its instructions. Only the first

@@ -50,6 +50,7 @@ public:
 
         const int status = [this, arguments] {
             const RunningLuaThread running(thread_);
+            const TerminatedFrameCall afterTermination(thread_);
             return lua_resume(thread_, arguments);
         }();
         if (status == 0) return std::nullopt;

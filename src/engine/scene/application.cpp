@@ -34,6 +34,7 @@ struct State {
     Event<bool> pauseChanged;
     bool paused = false;
     bool quitting = false;
+    bool framesOver = false;
     int status = 0;
 
     std::mutex holdLock;
@@ -169,6 +170,7 @@ int run(std::optional<std::int64_t> frameLimit) {
     FramePacer pacer;
     for (std::int64_t frames = 0; !isQuitting() && frames != frameLimit; ++frames)
         World::runFrame(pacer.awaitNextFrame());
+    state().framesOver = true;
     return state().status;
 }
 
@@ -196,6 +198,10 @@ bool isTerminating() {
     return firstSignalAt.load() != 0;
 }
 
+bool isInTerminatedFrame() {
+    return isTerminating() && !state().framesOver;
+}
+
 void onTerminationSignal(void (*interrupt)()) {
     terminationInterrupt.store(interrupt);
 }
@@ -212,6 +218,7 @@ void reset() {
     state().wishes = {};
     state().paused = false;
     state().quitting = false;
+    state().framesOver = false;
     state().status = 0;
     {
         // A hold that the last game let go says nothing about the next one's first frame.

@@ -51,6 +51,9 @@ void quit(int status = 0);
 bool isQuitting();
 /// A termination signal has come, to whichever thread, so the run ends after this frame.
 bool isTerminating();
+/// A termination signal has come and the frames have not stopped for it yet: the rest of this frame is the signal's.
+/// What runs after the frames, such as the destruction of the scene objects, is not.
+bool isInTerminatedFrame();
 
 /// Run by the handler of the first termination signal as well, on the main thread and between any two of its
 /// instructions, so it may only do what is safe in a signal handler. The run ends after that frame all the same, and

@@ -42,9 +42,9 @@ void ProjectManager::reportLaunchError(const std::string& showError, const Error
     const std::string content = head + "\n" + showError;
 
     Util::LogError(strField.empty() ? content : logLineOf(head, strField));
-    if (failsByTerminationSignal()) return;
+    const bool signalled = failsByTerminationSignal();
     if (!strField.empty()) postFailure("LauchStep_Error", strField);
-    showFailure(TextId::kErrorTitle, content);
+    if (!signalled) showFailure(TextId::kErrorTitle, content);
 }
 
 void ProjectManager::OnLuanchException(const std::exception& ex) {
@@ -54,8 +54,8 @@ void ProjectManager::OnLuanchException(const std::exception& ex) {
 
     const std::string fullText = fullTextOf(ex);
     Util::LogError(fmt::format("LauchStep_Exception: launch_step_{}\nException:{}", GetLaunchStep(), fullText));
-    if (signalled) return;
     postFailure("LauchStep_Exception", {"Exception:", fullText});
+    if (signalled) return;
     showFailure(TextId::kExceptionTitle,
                 formatText(GetLanguageString(TextId::kLaunchException), GetLaunchStep(), ex.what()));
 }

@@ -115,8 +115,8 @@ private:
     void chooseResolution() const;
 
     /// The signal interrupts whatever script runs, and what fails after it in that frame is the signal's doing: the
-    /// player asked to stop, and the launch did not fail. Such a failure is logged, but neither posted nor shown.
-    /// Called before the failure sets `Startup::m_LaunchError`.
+    /// player asked to stop, and the launch did not fail. Such a failure is logged and posted, as every failure is,
+    /// but no box shows it. Called before the failure sets `Startup::m_LaunchError`.
     static bool failsByTerminationSignal();
     void postFailure(const std::string& action, ErrorRecord record) const;
     void showFailure(std::int32_t titleId, std::string content);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <functional>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "engine/lua/interrupt.h"
 #include "engine/lua/looper.h"
 #include "engine/lua/routines.h"
+#include "engine/scene/application.h"
 #include "engine/scene/scene_object.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
@@ -206,6 +208,43 @@ TEST_F(Runtime, ATerminationSignalInterruptsTheLoopWhereverItRuns) {
         interruptRunningScripts();
     }
     EXPECT_EQ(lua.eval("(function() local n = 0 for i = 1, 1000 do n = n + i end return n end)()"), "500500");
+}
+
+TEST_F(Runtime, InTheRestOfATerminationSignalsFrameNoCallFromTheProgramRunsItsScript) {
+    Application::endOnTerminationSignals();
+    lua.bindTable("T").function("signal", [] { std::raise(SIGTERM); });
+    bindRoutines(lua, gate);
+    // Each loop ends by itself, a little later, so that a fault shows as a result rather than a hang.
+    lua.doString(R"(answer = 42
+        function Count()
+            local n = 0
+            for i = 1, 1e6 do n = n + 1 end
+            return n
+        end
+        function Stop()
+            local _, message = pcall(function() T.signal() return Count() end)
+            return Count() .. " after " .. message
+        end
+        Engine.Routine.start(function()
+            coroutine.yield()
+            resumed = Count()
+        end))",
+                 "=test");
+    const LogCapture log;
+
+    // The script that the signal came to catches its error and goes on, which a second signal would end.
+    EXPECT_EQ(lua.findFunction("Stop").callAs<std::string>(),
+              "1000000 after test:8: interrupted by a termination signal");
+    EXPECT_EQ(errorOf([this] { lua.findFunction("Count").call(); }), "test:3: interrupted by a termination signal");
+    runFrames(1);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("test:13: interrupted by a termination signal")));
+    // The program still reads what the scripts hold.
+    EXPECT_EQ(lua.globals().get<int>("answer"), 42);
+    EXPECT_TRUE(lua.globals().get<LuaVariant>("resumed").isNil());
+
+    // What runs once the frames have stopped, such as `OnDestroy`, runs as ever.
+    EXPECT_EQ(Application::run(), 0);
+    EXPECT_EQ(lua.findFunction("Count").callAs<int>(), 1000000);
 }
 
 TEST_F(Runtime, ARunawayAllocationFailsWhereItRunsAndGivesItsMemoryBack) {
