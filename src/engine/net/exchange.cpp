@@ -38,15 +38,32 @@ std::string httpError(std::int32_t status) {
     return fmt::format("HTTP status {}", status);
 }
 
-/// Where a partial answer's "Content-Range: bytes FIRST-LAST/SIZE" says it begins; nothing when it says nothing.
-std::optional<std::uint64_t> partStart(const Transfer& transfer) {
+const std::string* headerValue(const Transfer& transfer, std::string_view name) {
+    for (const auto& [received, value] : transfer.responseHeaders())
+        if (received == name) return &value;
+    return nullptr;
+}
+
+/// Plain ASCII digits, as a number that fits.
+std::optional<std::uint64_t> digits(std::string_view text) {
+    if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    return parseNumber<std::uint64_t>(text);
+}
+
+/// Where a part begins by its range, "bytes FIRST-LAST/LENGTH" with the unit in any case and a LENGTH that may be "*";
+/// nothing when the range is not of that form. Only the start places the bytes, so a LAST that runs past the length,
+/// as some servers echo the update's last range, is let be.
+std::optional<std::uint64_t> partStart(std::string_view range) {
     constexpr std::string_view kUnit = "bytes ";
-    for (const auto& [name, value] : transfer.responseHeaders())
-        if (name == "content-range" && value.starts_with(kUnit)) {
-            const std::string_view range = std::string_view(value).substr(kUnit.size());
-            return parseNumber<std::uint64_t>(range.substr(0, range.find('-')));
-        }
-    return std::nullopt;
+    if (!equalsIgnoringCase(range.substr(0, kUnit.size()), kUnit)) return std::nullopt;
+    range.remove_prefix(kUnit.size());
+    const std::size_t dash = range.find('-');
+    const std::size_t slash = range.find('/');
+    if (dash == range.npos || slash == range.npos || slash < dash) return std::nullopt;
+    const auto first = digits(range.substr(0, dash));
+    const std::string_view length = range.substr(slash + 1);
+    if (!digits(range.substr(dash + 1, slash - dash - 1)) || (length != "*" && !digits(length))) return std::nullopt;
+    return first;
 }
 
 void notify(const std::function<void(const Transfer&)>& callback, const Transfer& transfer) {
@@ -147,10 +164,16 @@ bool Exchange::beginBody() {
     if (whole_ && mostBytes_ != 0)
         mostBytes_ += std::min(options_.resumedBytes, std::numeric_limits<std::uint64_t>::max() - mostBytes_);
 
-    // A part goes after what the file holds, so one that says it starts elsewhere would put its bytes out of place.
+    // A part goes after what the file holds, so one whose range says that it starts elsewhere, or cannot be read,
+    // would put its bytes out of place; one without a range goes where it was asked to.
     if (status != Transfer::kPartialStatus || options_.appendTo.empty()) return true;
-    const std::optional<std::uint64_t> start = partStart(*transfer_);
-    return !start || *start == options_.resumedBytes ||
+    const std::string* range = headerValue(*transfer_, "content-range");
+    if (!range) return true;
+    const std::optional<std::uint64_t> start = partStart(*range);
+    if (!start)
+        return refuse(Outcome::NetworkError,
+                      fmt::format("The part's Content-Range '{}' cannot be read", excerpt(*range)));
+    return *start == options_.resumedBytes ||
            refuse(Outcome::NetworkError,
                   fmt::format("The part starts at byte {}, where {} was asked for", *start, options_.resumedBytes));
 }
