@@ -142,7 +142,7 @@ bool Exchange::receiveBody(std::string_view bytes) {
     curl_off_t expected = 0;
     curl_easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
     if (expected > 0) transfer_->expected_ = static_cast<std::uint64_t>(expected);
-    if (transfer_->status_ >= Transfer::kFirstErrorStatus && options_.saveTo.empty()) return holdErrorPage(bytes);
+    if (failsWith(transfer_->status_)) return holdErrorPage(bytes);
 
     const std::uint64_t reached = transfer_->received_ + bytes.size();
     if (mostBytes_ != 0 && std::max<std::uint64_t>(transfer_->expected_, reached) > mostBytes_) {
@@ -181,7 +181,9 @@ bool Exchange::beginBody() {
 // An error page is for no file and worth no more than a look: it is held as far as the memory goes, and the rest is
 // not waited for.
 bool Exchange::holdErrorPage(std::string_view bytes) {
-    const std::uint64_t most = options_.appendTo.empty() ? mostBytes_ : options_.mostInMemory;
+    const std::uint64_t most = !options_.appendTo.empty() ? options_.mostInMemory
+                               : mostBytes_ != 0          ? mostBytes_
+                                                          : Transfer::kMostBytesInMemory;
     std::string& page = transfer_->body_;
     const std::uint64_t room = most - std::min<std::uint64_t>(page.size(), most);
     const std::string_view kept =
@@ -190,6 +192,12 @@ bool Exchange::holdErrorPage(std::string_view bytes) {
     transfer_->received_ += kept.size();
     notify(options_.onProgress, *transfer_);
     return kept.size() == bytes.size() || refuse(Outcome::HttpError, httpError(transfer_->status_));
+}
+
+// A file is replaced only by the whole resource, which no other status than a plain 200 brings: a part that was not
+// asked for, an empty 204 or 304 or the page of a 300 would each take its place.
+bool Exchange::failsWith(std::int32_t status) const {
+    return status >= Transfer::kFirstErrorStatus || (!options_.saveTo.empty() && status != Transfer::kOkStatus);
 }
 
 bool Exchange::keep(std::string_view bytes) {
@@ -272,7 +280,7 @@ void Exchange::finish(Outcome outcome, std::string error) {
     curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
     transfer_->status_ = static_cast<std::int32_t>(status);
 
-    if (outcome == Outcome::Success && status >= Transfer::kFirstErrorStatus) {
+    if (outcome == Outcome::Success && failsWith(transfer_->status_)) {
         outcome = Outcome::HttpError;
         error = httpError(transfer_->status_);
     }
