@@ -133,6 +133,10 @@ Inputs downloadSeeds() {
     const std::string whole = httpReply("200 OK", "", body);
     const std::string first = httpReply("206 Partial Content", "Content-Range: bytes 0-11/20\r\n", body.substr(0, 12));
     const std::string rest = httpReply("206 Partial Content", "Content-Range: bytes 12-19/20\r\n", body.substr(12));
+    const std::string restInCapitals =
+        httpReply("206 Partial Content", "Content-Range: BYTES 12-19/*\r\n", body.substr(12));
+    const std::string unreadable =
+        httpReply("206 Partial Content", "Content-Range: bytes 0-11\r\n", body.substr(0, 12));
     const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n14\r\n" + body + "\r\n0\r\n\r\n";
     const std::string missing = httpReply("404 Not Found", "Connection: close\r\n", "gone");
     const std::string moved = "HTTP/1.1 302 Found\r\nLocation: /2/a/b.txt\r\nContent-Length: 0\r\n\r\n";
@@ -148,6 +152,8 @@ Inputs downloadSeeds() {
                                                    {shortOne, rest, whole},
                                                    {first, missing, first, rest},
                                                    {first, whole},
+                                                   {first, restInCapitals},
+                                                   {unreadable, first, rest},
                                                    {first, endless, whole}}) {
         std::string seed = entry;
         for (const std::string& reply : replies) seed += std::string(kPartSeparator) + reply;

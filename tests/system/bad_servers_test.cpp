@@ -102,12 +102,12 @@ protected:
         };
     }
 
-    /// The file's first range, whichever was asked for, and saying so.
-    Handler firstRangeAlways() {
-        return [this](const httplib::Request& request, httplib::Response& response) {
+    /// The file's first range, whichever was asked for, and saying so in that many words.
+    Handler firstRangeAlways(const std::string& saying = "bytes 0-500000/1200000") {
+        return [this, saying](const httplib::Request& request, httplib::Response& response) {
             const_cast<httplib::Request&>(request).ranges.clear();
             response.status = 206;
-            response.set_header("Content-Range", fmt::format("bytes 0-500000/{}", bytes.size()));
+            response.set_header("Content-Range", saying);
             response.set_content(bytes.substr(0, 500'001), "application/octet-stream");
         };
     }
@@ -210,6 +210,10 @@ TEST_F(BadServer, TheThirtiethErrorEndsTheLaunch) {
         {answer(200, bytes.substr(0, 600'000)), "InfoSize(1200000) != downloadedBytes(600000)", 30,
          R"(, "NoMatchMd5": "1")"},
         {firstRangeAlways(), "The part starts at byte 0, where 500001 was asked for", 31, R"(, "NoMatchMd5": "1")"},
+        {firstRangeAlways("Bytes 0-500000/1200000"), "The part starts at byte 0, where 500001 was asked for", 31,
+         R"(, "NoMatchMd5": "1")"},
+        {firstRangeAlways("bytes 0-500000"), "The part's Content-Range 'bytes 0-500000' cannot be read", 30,
+         R"(, "NoMatchMd5": "1")"},
         {soundBefore(500'001, endlessPart),
          fmt::format("InfoSize(1200000) != downloadedBytes({})",
                      std::min<std::uint64_t>(500'001 + kEndless, std::numeric_limits<std::int64_t>::max())),

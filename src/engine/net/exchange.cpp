@@ -38,15 +38,32 @@ std::string httpError(std::int32_t status) {
     return fmt::format("HTTP status {}", status);
 }
 
-/// Where a partial answer's "Content-Range: bytes FIRST-LAST/SIZE" says it begins; nothing when it says nothing.
-std::optional<std::uint64_t> partStart(const Transfer& transfer) {
+const std::string* headerValue(const Transfer& transfer, std::string_view name) {
+    for (const auto& [received, value] : transfer.responseHeaders())
+        if (received == name) return &value;
+    return nullptr;
+}
+
+/// Plain ASCII digits, as a number that fits.
+std::optional<std::uint64_t> digits(std::string_view text) {
+    if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    return parseNumber<std::uint64_t>(text);
+}
+
+/// Where a part begins by its range, "bytes FIRST-LAST/LENGTH" with the unit in any case and a LENGTH that may be "*";
+/// nothing when the range is not of that form. Only the start places the bytes, so a LAST that runs past the length,
+/// as some servers echo the update's last range, is let be.
+std::optional<std::uint64_t> partStart(std::string_view range) {
     constexpr std::string_view kUnit = "bytes ";
-    for (const auto& [name, value] : transfer.responseHeaders())
-        if (name == "content-range" && value.starts_with(kUnit)) {
-            const std::string_view range = std::string_view(value).substr(kUnit.size());
-            return parseNumber<std::uint64_t>(range.substr(0, range.find('-')));
-        }
-    return std::nullopt;
+    if (!equalsIgnoringCase(range.substr(0, kUnit.size()), kUnit)) return std::nullopt;
+    range.remove_prefix(kUnit.size());
+    const std::size_t dash = range.find('-');
+    const std::size_t slash = range.find('/');
+    if (dash == range.npos || slash == range.npos || slash < dash) return std::nullopt;
+    const auto first = digits(range.substr(0, dash));
+    const std::string_view length = range.substr(slash + 1);
+    if (!digits(range.substr(dash + 1, slash - dash - 1)) || (length != "*" && !digits(length))) return std::nullopt;
+    return first;
 }
 
 void notify(const std::function<void(const Transfer&)>& callback, const Transfer& transfer) {
@@ -125,7 +142,7 @@ bool Exchange::receiveBody(std::string_view bytes) {
     curl_off_t expected = 0;
     curl_easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
     if (expected > 0) transfer_->expected_ = static_cast<std::uint64_t>(expected);
-    if (transfer_->status_ >= Transfer::kFirstErrorStatus && options_.saveTo.empty()) return holdErrorPage(bytes);
+    if (failsWith(transfer_->status_)) return holdErrorPage(bytes);
 
     const std::uint64_t reached = transfer_->received_ + bytes.size();
     if (mostBytes_ != 0 && std::max<std::uint64_t>(transfer_->expected_, reached) > mostBytes_) {
@@ -147,10 +164,16 @@ bool Exchange::beginBody() {
     if (whole_ && mostBytes_ != 0)
         mostBytes_ += std::min(options_.resumedBytes, std::numeric_limits<std::uint64_t>::max() - mostBytes_);
 
-    // A part goes after what the file holds, so one that says it starts elsewhere would put its bytes out of place.
+    // A part goes after what the file holds, so one whose range says that it starts elsewhere, or cannot be read,
+    // would put its bytes out of place; one without a range goes where it was asked to.
     if (status != Transfer::kPartialStatus || options_.appendTo.empty()) return true;
-    const std::optional<std::uint64_t> start = partStart(*transfer_);
-    return !start || *start == options_.resumedBytes ||
+    const std::string* range = headerValue(*transfer_, "content-range");
+    if (!range) return true;
+    const std::optional<std::uint64_t> start = partStart(*range);
+    if (!start)
+        return refuse(Outcome::NetworkError,
+                      fmt::format("The part's Content-Range '{}' cannot be read", excerpt(*range)));
+    return *start == options_.resumedBytes ||
            refuse(Outcome::NetworkError,
                   fmt::format("The part starts at byte {}, where {} was asked for", *start, options_.resumedBytes));
 }
@@ -158,7 +181,9 @@ bool Exchange::beginBody() {
 // An error page is for no file and worth no more than a look: it is held as far as the memory goes, and the rest is
 // not waited for.
 bool Exchange::holdErrorPage(std::string_view bytes) {
-    const std::uint64_t most = options_.appendTo.empty() ? mostBytes_ : options_.mostInMemory;
+    const std::uint64_t most = !options_.appendTo.empty() ? options_.mostInMemory
+                               : mostBytes_ != 0          ? mostBytes_
+                                                          : Transfer::kMostBytesInMemory;
     std::string& page = transfer_->body_;
     const std::uint64_t room = most - std::min<std::uint64_t>(page.size(), most);
     const std::string_view kept =
@@ -167,6 +192,12 @@ bool Exchange::holdErrorPage(std::string_view bytes) {
     transfer_->received_ += kept.size();
     notify(options_.onProgress, *transfer_);
     return kept.size() == bytes.size() || refuse(Outcome::HttpError, httpError(transfer_->status_));
+}
+
+// A file is replaced only by the whole resource, which no other status than a plain 200 brings: a part that was not
+// asked for, an empty 204 or 304 or the page of a 300 would each take its place.
+bool Exchange::failsWith(std::int32_t status) const {
+    return status >= Transfer::kFirstErrorStatus || (!options_.saveTo.empty() && status != Transfer::kOkStatus);
 }
 
 bool Exchange::keep(std::string_view bytes) {
@@ -249,7 +280,7 @@ void Exchange::finish(Outcome outcome, std::string error) {
     curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
     transfer_->status_ = static_cast<std::int32_t>(status);
 
-    if (outcome == Outcome::Success && status >= Transfer::kFirstErrorStatus) {
+    if (outcome == Outcome::Success && failsWith(transfer_->status_)) {
         outcome = Outcome::HttpError;
         error = httpError(transfer_->status_);
     }

@@ -40,6 +40,7 @@ private:
     bool receiveHeader(std::string_view line);
     bool receiveBody(std::string_view bytes);
     bool beginBody();
+    bool failsWith(std::int32_t status) const;
     bool holdErrorPage(std::string_view bytes);
     bool keep(std::string_view bytes);
     bool open(Files::WriteMode mode);

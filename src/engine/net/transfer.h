@@ -23,9 +23,12 @@ struct TransferOptions {
     WebFields headers;
     double answerTimeout = 0;  // wall-clock seconds until the answer must have begun; 0 waits for ever
     double stallTimeout = 0;   // wall-clock seconds that a begun answer may pause; 0 waits for ever
-    std::string saveTo;        // a file that takes the body; it is replaced only by a complete, successful answer
+    // A file that takes the body. Only a complete answer of status 200 replaces it: any other status fails the
+    // transfer as an HTTP error, and its body is held as an error page is.
+    std::string saveTo;
     // A longer body fails the transfer; 0 is kMostBytesInMemory, or no limit for a file. An error status's body is held
-    // in memory only as far as this or `mostInMemory`, and the transfer ends there as the HTTP error that it is.
+    // in memory only as far as this (kMostBytesInMemory for a file when it is 0) or `mostInMemory`, and the transfer
+    // ends there as the HTTP error that it is.
     std::uint64_t mostBytes = 0;
     // Once the body of a successful answer outgrows `mostInMemory`, all of it goes to this file as it arrives, and the
     // transfer holds none of it. A partial answer (206) goes on after the `resumedBytes` that the file holds. Any other
@@ -55,6 +58,7 @@ public:
         CannotWrite
     };
 
+    static constexpr std::int32_t kOkStatus = 200;
     static constexpr std::int32_t kPartialStatus = 206;
     static constexpr std::int32_t kFirstErrorStatus = 400;
     static constexpr const char* kAbortedText = "Request aborted";

@@ -12,8 +12,6 @@
 namespace Engine {
 namespace {
 
-constexpr std::int32_t kStatusOk = 200;
-
 // Nobody will abort a detached request, so it must give up by itself.
 constexpr double kDetachedTimeout = 30.0;
 
@@ -140,7 +138,7 @@ const std::string& WebRequest::error() const {
 
 std::int32_t WebRequest::status() const {
     if (const Transfer* transfer = finishedTransfer()) return transfer->status();
-    return localRead_ && isDone() && !failed() ? kStatusOk : 0;
+    return localRead_ && isDone() && !failed() ? Transfer::kOkStatus : 0;
 }
 
 std::optional<std::string> WebRequest::responseHeader(std::string_view name) const {

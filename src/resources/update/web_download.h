@@ -43,7 +43,8 @@ public:
 
     // Both throw, and then call no handler, for an address that is refused or while the client is busy.
     void DownloadDataAsync(const std::string& address, Completed completed);
-    /// Only a complete, successful answer replaces the file.
+    /// Only a complete answer of status 200 replaces the file. Any other fails as "HTTP status N", its page held in
+    /// memory as far as `Transfer::kMostBytesInMemory`, and none of it written.
     void DownloadFileAsync(const std::string& address, const std::string& file, Progressed progressed,
                            Completed completed);
 

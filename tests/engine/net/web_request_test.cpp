@@ -154,6 +154,48 @@ TEST(WebRequests, AppendWhatOutgrowsTheirMemoryAfterAFileOrInItsPlaceButNeverPas
     EXPECT_THAT(unwritable->error(), HasSubstr("cannot open " + files / "no/such/folder"));
 }
 
+TEST(WebRequests, AppendAPartOnlyWhereItsRangeSaysThatItBegins) {
+    ScriptedServer server;
+    const TempFolder files;
+    // The part of "0123456789" after the 4 bytes that the file holds, and the range that each answer gives it.
+    const struct {
+        const char* range;
+        const char* refusal;
+    } cases[] = {
+        {nullptr, nullptr},
+        {"bytes 4-9/10", nullptr},
+        {"Bytes 4-9/10", nullptr},
+        {"BYTES 4-9/*", nullptr},
+        {"bytes 0-5/10", "starts at byte 0, where 4 was asked for"},
+        {"BYTES 0-5/10", "starts at byte 0"},
+        {"bytes */10", "cannot be read"},
+        {"bytes -4-9/10", "cannot be read"},
+        {"bytes 4/10", "cannot be read"},
+        {"bytes 4-9", "cannot be read"},
+        {"bytes ", "cannot be read"},
+        {"bytes4-9/10", "cannot be read"},
+        {"items 4-9/10", "cannot be read"},
+        {"bytes \xD9\xA4-9/10", "cannot be read"},  // an Arabic-Indic four
+        {"bytes 18446744073709551620-9/10", "cannot be read"},
+        {"bytes 4-10/10", nullptr},  // as some servers echo a range that names the length as its end
+    };
+    for (const auto& [range, refusal] : cases) {
+        server.on("/part", [range](auto&, httplib::Response& response) {
+            response.status = 206;
+            if (range) response.set_header("Content-Range", range);
+            response.set_content("456789", "application/octet-stream");
+        });
+        const std::string path = files.write("file", "old ");
+        const auto request = WebRequest::get(server.url("/part"));
+        request->setAppendTo(path, 2, 4);
+        finished(request);
+        const std::string trace = range ? range : "no range";
+        EXPECT_THAT(request->error(), HasSubstr(refusal ? refusal : "")) << trace;
+        EXPECT_EQ(request->isNetworkError(), refusal != nullptr) << trace;
+        EXPECT_EQ(Files::read(path), refusal ? "old " : "old 456789") << trace;
+    }
+}
+
 TEST(WebRequests, KeepWhatArrivedBeforeAnAbort) {
     ScriptedServer server;
     answerPartly(server, "/slow");

@@ -137,6 +137,62 @@ TEST_F(DownloadThread, AFileTakesNoMoreThanItsAnswerStatesAndAFullDiskLeavesNoPa
     EXPECT_EQ(Files::read(folder / "told"), "four");
 }
 
+TEST_F(DownloadThread, OnlyAWholeAnswerOfStatus200ReplacesTheFile) {
+    const auto answer = [](int status, std::string body, std::string range = {}) {
+        return [=](auto&, httplib::Response& response) {
+            response.status = status;
+            if (!range.empty()) response.set_header("Content-Range", range);
+            response.set_content(body, "application/octet-stream");
+        };
+    };
+    server.on("/part", answer(206, "01234", "bytes 0-4/10"));
+    server.on("/none", answer(204, ""));
+    server.on("/unchanged", answer(304, ""));
+    server.on("/choices", answer(300, "<p>Pick a mirror</p>"));
+    server.on("/endless", [](auto&, httplib::Response& response) {
+        response.status = 404;
+        response.set_chunked_content_provider("text/html", [](std::size_t, httplib::DataSink& sink) {
+            const std::string block(1 << 16, '-');
+            return sink.write(block.data(), block.size());
+        });
+    });
+    server.on("/cut", [](auto&, httplib::Response& response) {
+        response.set_content_provider(10, "text/plain", [](auto, auto, httplib::DataSink& sink) {
+            sink.write("part", 4);
+            return false;
+        });
+    });
+    const struct {
+        const char* route;
+        const char* error;
+    } cases[] = {
+        {"/part", "HTTP status 206"},
+        {"/none", "HTTP status 204"},
+        {"/unchanged", "HTTP status 304"},
+        {"/choices", "HTTP status 300"},
+        {"/endless", "HTTP status 404"},
+        {"/cut", "6 bytes remaining"},
+        {"/file", nullptr},
+    };
+    WebDownload client;
+    const std::string path = folder / "f.bin";
+    const FileSizeLimit noErrorPageFitsOnTheDisk(1'000'000);  // an endless one is cut in memory
+    for (const auto& [route, error] : cases) {
+        folder.write("f.bin", "old");
+        const auto ended = std::make_shared<std::promise<DownloadCompletion>>();
+        client.DownloadFileAsync(server.url(route), path, nullptr, [ended](const auto& how) { ended->set_value(how); });
+        auto completion = ended->get_future();
+        ASSERT_EQ(completion.wait_for(std::chrono::seconds(30)), std::future_status::ready) << route;
+        const DownloadCompletion how = completion.get();
+        if (error)
+            EXPECT_THAT(how.Error.value_or("none"), HasSubstr(error)) << route;
+        else
+            EXPECT_EQ(how.Error, std::nullopt) << route;
+        EXPECT_EQ(Files::read(path), error ? "old" : "twelve bytes") << route;
+        EXPECT_FALSE(Files::isFile(path + ".part")) << route;
+    }
+}
+
 TEST_F(DownloadThread, AClientTimesOutOrIsCancelledByGoingBackToThePool) {
     server.stall("/silent");
     const auto client = std::make_shared<WebDownload>(50);
