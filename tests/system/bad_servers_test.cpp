@@ -205,6 +205,8 @@ TEST_F(BadServer, TheThirtiethErrorEndsTheLaunch) {
         {answer(404), "HTTP status 404"},
         {soundBefore(1'000'002, answer(404, page)), "HTTP status 404", 32},
         {answer(200), "the answer holds no bytes"},
+        {answer(204), "HTTP status 204"},
+        {answer(300, bytes), "HTTP status 300", 30, R"(, "NoMatchMd5": "1")"},
         {answer(200, bytes + "!"), "InfoSize(1200000) != downloadedBytes(1200001)"},
         {untold(bytes + "!"), "InfoSize(1200000) != downloadedBytes(1200001)"},
         {answer(200, bytes.substr(0, 600'000)), "InfoSize(1200000) != downloadedBytes(600000)", 30,

@@ -160,7 +160,7 @@ bool Exchange::beginBody() {
     long status = 0;
     curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
     transfer_->status_ = static_cast<std::int32_t>(status);
-    whole_ = !options_.appendTo.empty() && status != Transfer::kPartialStatus && status < Transfer::kFirstErrorStatus;
+    whole_ = !options_.appendTo.empty() && status == Transfer::kOkStatus;
     if (whole_ && mostBytes_ != 0)
         mostBytes_ += std::min(options_.resumedBytes, std::numeric_limits<std::uint64_t>::max() - mostBytes_);
 
@@ -195,9 +195,13 @@ bool Exchange::holdErrorPage(std::string_view bytes) {
 }
 
 // A file is replaced only by the whole resource, which no other status than a plain 200 brings: a part that was not
-// asked for, an empty 204 or 304 or the page of a 300 would each take its place.
+// asked for, an empty 204 or 304 or the page of a 300 would each take its place. A range is answered by its part or
+// by the whole file, and any other status brings neither.
 bool Exchange::failsWith(std::int32_t status) const {
-    return status >= Transfer::kFirstErrorStatus || (!options_.saveTo.empty() && status != Transfer::kOkStatus);
+    if (status >= Transfer::kFirstErrorStatus) return true;
+    if (!options_.saveTo.empty()) return status != Transfer::kOkStatus;
+    if (!options_.appendTo.empty()) return status != Transfer::kOkStatus && status != Transfer::kPartialStatus;
+    return false;
 }
 
 bool Exchange::keep(std::string_view bytes) {

@@ -128,7 +128,8 @@ std::int32_t WebRequest::answerStatus() const {
 }
 
 bool WebRequest::isHttpError() const {
-    return status() >= Transfer::kFirstErrorStatus;
+    // Also a status that brings nothing for the file asked for, such as a 204 to a range.
+    return status() >= Transfer::kFirstErrorStatus || outcome() == Transfer::Outcome::HttpError;
 }
 
 const std::string& WebRequest::error() const {

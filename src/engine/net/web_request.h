@@ -62,7 +62,8 @@ public:
 
     /// The answer was missing or cut short, or a local file could not be read.
     bool isNetworkError() const { return failed() && !isHttpError(); }
-    /// The answer has a status of 400 or more, whether or not it arrived whole.
+    /// The answer has a status of 400 or more, whether or not it arrived whole, or one that brings nothing for the
+    /// file that it was to fill.
     bool isHttpError() const;
     bool failed() const { return !error().empty(); }
     /// The answer was, or stated that it would be, longer than the most bytes; `expectedBytes` says how long at least.

@@ -108,7 +108,9 @@ bool DownLoadInfo::Check_Request() {
     } else if (const std::uint64_t delivered = m_Request->downloadedBytes(); delivered != m_lastDownloadedBytes) {
         m_lastDownloadedBytes = delivered;
         m_lastChangeTime = Time::now();
-        if (m_Request->answerStatus() < Transfer::kFirstErrorStatus) received(delivered);
+        if (const std::int32_t status = m_Request->answerStatus();
+            status == Transfer::kOkStatus || status == Transfer::kPartialStatus)
+            received(delivered);
     }
     return false;
 }
@@ -145,8 +147,7 @@ void DownLoadInfo::WriteData() {
 }
 
 bool DownLoadInfo::isWholeAnswer() const {
-    const std::int32_t status = m_Request->answerStatus();
-    return status != 0 && status != Transfer::kPartialStatus;
+    return m_Request->answerStatus() == Transfer::kOkStatus;
 }
 
 // Where the current answer's bytes begin in the file: at the range asked for, or at 0 when the server sent it all.
