@@ -28,7 +28,8 @@ int main(int argc, char** argv) try {
     commandLine.footer(R"(How it ends:
   0  The package is written.
   1  Nothing is written: the content folder does not exist or has faults, each of them named, or OUT
-     cannot be written, holds files but no earlier package, or holds or lies in the content folder.
+     cannot be written, holds files but no earlier or unfinished package, or holds or lies in the content
+     folder.
   2  Bad usage, a command line that is wrong in itself: an unknown option, a missing or malformed
      value.)");
     try {

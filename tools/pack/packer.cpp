@@ -1,7 +1,10 @@
 #include "pack/packer.h"
 
 #include <algorithm>
+#include <set>
 #include <system_error>
+
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +27,9 @@ using namespace PackageLayout;
 
 constexpr std::string_view kLooseFolder = "files/";
 constexpr std::string_view kDevelopmentFolder = "Tarvik/Lua/";
+// What a pack under way may leave in the folder. Hidden, so that no file of the content can take its place.
+constexpr const char* kJournal = ".pemarin-pack";
+constexpr std::string_view kDraftEnding = ".packing";
 
 std::string readVersion(const fs::path& content, const Options& options, Faults& faults) {
     const fs::path file = content / AppConst::VersionFileName;
@@ -50,6 +56,10 @@ std::string manifestBytes(const BundlePlans& plans) {
     const std::string text = nlohmann::ordered_json{{"bundles", bundles}}.dump(1) + '\n';
     return bundleBytes(AppConst::AssetDir,
                        {{std::string(BundleManifest::kAssetName) + BundleManifest::kExtension, text}});
+}
+
+fs::path draftOf(const fs::path& file) {
+    return file.native() + std::string(kDraftEnding);
 }
 
 /// Every package lists its manifest bundle, which a folder of somebody's own files is unlikely to.
@@ -81,42 +91,65 @@ public:
 
     void writeTo(const fs::path& out) const {
         checkWritable(out);
-        const std::vector<std::string> earlier = earlierFiles(out);
+        const std::set<std::string> earlier = earlierFiles(out);
+
+        // Before anything else changes, the journal names every file that this pack or an earlier one may leave
+        // here, and it is removed last: a pack that is killed halfway leaves nothing that the next one does not know.
+        std::set<std::string> claimed = earlier;
+        for (const auto& [path, bytes] : files_) claimed.insert(path);
+        write(out / kJournal, fmt::format("{}\n", fmt::join(claimed, "\n")));
+        for (const std::string& path : earlier) remove(out, draftOf(path));
+        remove(out, draftOf(kJournal));
+
         for (const auto& [path, bytes] : files_)
             if (path != AppConst::FilesName) write(out / path, bytes);
-
         // The list comes last, so that a folder that is being served never lists a file it does not have yet.
         write(out / AppConst::FilesName, list_);
         for (const std::string& path : earlier)
-            if (!files_.contains(path)) fs::remove(out / path);
+            if (!files_.contains(path)) remove(out, path);
+        fs::remove(out / kJournal);
     }
 
 private:
+    /// Makes the journal, empty, unless an unfinished pack has left one.
     static void checkWritable(const fs::path& out) {
-        if (const std::error_code failure = Files::writeFailure(out.native()))
+        if (const std::error_code failure = Files::writeFailure(out.native(), kJournal))
             throw Error("the output folder {} cannot be written: {}", out.native(), failure.message());
     }
 
     static void write(const fs::path& file, const std::string& bytes) {
         if (Files::isFile(file) && Files::read(file) == bytes) return;
         fs::create_directories(file.parent_path());
-        const std::string draft = file.native() + ".packing";
+        const fs::path draft = draftOf(file);
         Files::write(draft, bytes);
         fs::rename(draft, file);
     }
 
-    /// What an earlier run has put into the folder.
-    static std::vector<std::string> earlierFiles(const fs::path& out) {
-        if (!isEarlierPackage(out)) return {};
+    /// Also the folders that it leaves empty, up to the package's.
+    static void remove(const fs::path& out, const fs::path& path) {
+        if (fs::is_directory(fs::symlink_status(out / path)) || !fs::remove(out / path)) return;
+        for (fs::path folder = path.parent_path(); !folder.empty() && fs::is_empty(out / folder);
+             folder = folder.parent_path())
+            fs::remove(out / folder);
+    }
 
-        std::vector<std::string> paths = {kBuiltInBundle, kSettingsFile};
+    /// What earlier runs have put into the folder, finished or not.
+    static std::set<std::string> earlierFiles(const fs::path& out) {
+        std::set<std::string> paths;
+        const auto take = [&](std::string_view name) {
+            const fs::path path = fs::path(name).lexically_normal();
+            if (path.is_relative() && path.has_filename() && path != "." && *path.begin() != ".." && path != kJournal)
+                paths.insert(path.generic_string());
+        };
+        const std::string journal = Files::read(out / kJournal);
+        for (const std::string_view line : split(journal, '\n')) take(line);
+        if (!isEarlierPackage(out)) return paths;
+
+        for (const char* own : {kBuiltInBundle, kSettingsFile}) take(own);
         const std::string list = Files::read(out / AppConst::FilesName);
-        for (const std::string_view line : split(list, '\n')) {
-            const fs::path path = fs::path(line.substr(0, line.find('|'))).lexically_normal();
-            if (path.is_relative() && Files::isFile(out / path) && *path.begin() != "..") paths.push_back(path);
-        }
+        for (const std::string_view line : split(list, '\n')) take(line.substr(0, line.find('|')));
         Faults ignored;
-        for (const auto& [path, bytes] : readFolder(out, kDevelopmentFolder, ignored)) paths.push_back(path);
+        for (const auto& [path, bytes] : readFolder(out, kDevelopmentFolder, ignored)) take(path);
         return paths;
     }
 
@@ -151,7 +184,7 @@ void checkFolders(const fs::path& content, const fs::path& out) {
         throw Error("the package {} cannot lie in its content folder", out.native());
     if (liesWithin(contentFolder, outFolder))
         throw Error("the output folder {} holds the content folder {}", out.native(), content.native());
-    if (fs::is_directory(out) && !fs::is_empty(out) && !isEarlierPackage(out))
+    if (fs::is_directory(out) && !fs::is_empty(out) && !isEarlierPackage(out) && !Files::isFile(out / kJournal))
         throw Error("the output folder {} is neither empty nor an earlier package, whose {} lists {}", out.native(),
                     AppConst::FilesName, AppConst::AssetDir);
 }

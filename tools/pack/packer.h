@@ -11,8 +11,8 @@ struct Options {
     std::string version;  // when empty, the content folder's
 };
 
-/// Faulty content is one error that names every fault, and leaves `out` untouched. The asset formats must be
-/// registered.
+/// Faulty content is one error that names every fault, and leaves `out` untouched. A pack that is killed halfway
+/// leaves a folder that the next pack into it finishes. The asset formats must be registered.
 void pack(const std::filesystem::path& content, const std::filesystem::path& out, const Options& options = {});
 
 }  // namespace Tarvik::Pack
