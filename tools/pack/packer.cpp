@@ -17,6 +17,7 @@
 #include "engine/core/text.h"
 #include "engine/scene/data_node.h"
 #include "framework/config/app_const.h"
+#include "framework/launch/data_folder.h"
 #include "pack/script_bundles.h"
 
 namespace Tarvik::Pack {
@@ -189,6 +190,16 @@ void checkFolders(const fs::path& content, const fs::path& out) {
                     AppConst::FilesName, AppConst::AssetDir);
 }
 
+void addLooseFiles(Package& package, const FileSet& looseFiles, Faults& faults) {
+    for (const auto& [path, bytes] : looseFiles) {
+        std::string name = path.substr(kLooseFolder.size());
+        if (DataFolder::isOwnFile(name))
+            faults.add("{} would be the package's {}, which an update never installs", path, name);
+        else
+            package.addListed(std::move(name), bytes);
+    }
+}
+
 }  // namespace
 
 void pack(const fs::path& content, const fs::path& out, const Options& options) {
@@ -212,7 +223,7 @@ void pack(const fs::path& content, const fs::path& out, const Options& options) 
         package.add(std::string(kDevelopmentFolder) + path.substr(kScriptFolder.size()), bytes);
     package.addListed(AppConst::AssetDir, manifestBytes(plans));
     for (const auto& [name, plan] : plans) package.addListed(name, bundleBytes(name, plan.files));
-    for (const auto& [path, bytes] : looseFiles) package.addListed(path.substr(kLooseFolder.size()), bytes);
+    addLooseFiles(package, looseFiles, faults);
     package.addFileList();
     faults.throwIfAny();
 
