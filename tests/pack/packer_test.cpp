@@ -161,7 +161,7 @@ TEST(Packer, NamesTheFaultAndWritesNothing) {
         {{{"files/LowresFlag.txt", ""}}, "files/LowresFlag.txt would be"},
         {{{"files/a.pelorax", ""}, {"assets/a.txt", ""}}, "two files would be the package's a.pelorax"},
         {{{"files/a|b", ""}}, "files/a|b: "},
-        {{{"VersionCode.txt", "1.x"}}, "not '1.x'"},
+        {{{"VersionCode.txt", "1.x"}}, "VersionCode.txt: the version must be numbers separated by points, not '1.x'"},
     };
     for (const auto& [files, fault] : cases) {
         ContentFolder content;
@@ -170,6 +170,10 @@ TEST(Packer, NamesTheFaultAndWritesNothing) {
         EXPECT_THAT(errorOf([&] { content.pack(out.path()); }), HasSubstr(fault));
         EXPECT_TRUE(std::filesystem::is_empty(out.path()));
     }
+
+    const ContentFolder content;
+    EXPECT_EQ(errorOf([&] { content.pack(packageFolder(), {.version = "1.x"}); }),
+              "--version: the version must be numbers separated by points, not '1.x'");
 }
 
 }  // namespace

@@ -71,6 +71,9 @@ TEST(CommandLine, ThePackerEndsByTheSameRule) {
     } cases[] = {
         {{"--turbo", "a", "b"}, 2, "--turbo"},
         {{"a"}, 2, "OUT is required"},
+        {{content, out / "package", "--version", "1.x"},
+         2,
+         "--version: the version must be numbers separated by points, not '1.x'"},
         {{"/no/such/content", out.path()}, 1, "pemarin-pack: the content folder /no/such/content does not exist\n"},
         {{file, out / "package"}, 1, "pemarin-pack: the content folder " + file + " is no folder\n"},
         // Nobody can make a folder below a file, root neither.

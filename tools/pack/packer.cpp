@@ -36,12 +36,8 @@ std::string readVersion(const fs::path& content, const Options& options, Faults&
     const fs::path file = content / AppConst::VersionFileName;
     std::string version = options.version;
     if (version.empty() && Files::isFile(file)) version = trimmed(withoutByteOrderMark(Files::read(file)));
-
-    const auto isNumber = [](std::string_view part) {
-        return part.find_first_not_of("0123456789") == part.npos && parseNumber<std::int32_t>(part);
-    };
-    if (version.empty() || !std::ranges::all_of(split(version, '.'), isNumber))
-        faults.add("{}: the version must be numbers separated by points, not '{}'", AppConst::VersionFileName, version);
+    if (!isVersion(version))
+        faults.add("{}: {}", options.version.empty() ? AppConst::VersionFileName : "--version", versionFault(version));
     return version;
 }
 
@@ -201,6 +197,17 @@ void addLooseFiles(Package& package, const FileSet& looseFiles, Faults& faults) 
 }
 
 }  // namespace
+
+bool isVersion(std::string_view text) {
+    const auto isNumber = [](std::string_view part) {
+        return part.find_first_not_of("0123456789") == part.npos && parseNumber<std::int32_t>(part);
+    };
+    return !text.empty() && std::ranges::all_of(split(text, '.'), isNumber);
+}
+
+std::string versionFault(std::string_view text) {
+    return fmt::format("the version must be numbers separated by points, not '{}'", text);
+}
 
 void pack(const fs::path& content, const fs::path& out, const Options& options) {
     checkFolders(content, out);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace Tarvik::Pack {
 
@@ -10,6 +11,11 @@ struct Options {
     bool splitLua = false;
     std::string version;  // when empty, the content folder's
 };
+
+/// Numbers separated by points.
+bool isVersion(std::string_view text);
+/// Why a text is no version.
+std::string versionFault(std::string_view text);
 
 /// Faulty content is one error that names every fault, and leaves `out` untouched. A pack that is killed halfway
 /// leaves a folder that the next pack into it finishes. The asset formats must be registered.
