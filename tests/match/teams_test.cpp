@@ -48,7 +48,7 @@ TEST(LineUp, FollowsTheScriptsSquadAndFormation) {
     EXPECT_THAT(homesOf(mine), ElementsAre(2, 11, 11, 13, 11, 21, 23));
     EXPECT_THAT(homesOf(pitch.opponentTeam()), ElementsAre(47, 38, 36, 28, 26, 38, 38));
     EXPECT_THAT(numbersOf(mine.bench()), ElementsAre(1, 4));
-    EXPECT_EQ(mine.kickOffPlayer()->playerNumber(), 5);
+    EXPECT_EQ(mine.kickOffPlayer()->playerNumber(), 6);
     EXPECT_EQ(pitch.opponentTeam().kickOffPlayer(), nullptr);
     EXPECT_EQ(pitch.mainPlayer(), &mine.GetPlayer(2));
     EXPECT_TRUE(near(mine.GetPlayer(3).position(), {-3, kLevel, 64}));
@@ -132,6 +132,37 @@ TEST(KickOff, AlwaysEnds) {
         EXPECT_TRUE(playBegins()) << "a squad of " << squad.size();
     }
     EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST(KickOff, IsTheSquadMemberAtWhomTheCountReachesTheSquadsLengthLessOne) {
+    const IntList firstEleven = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    const auto with = [&](IntList more) {
+        IntList squad = firstEleven;
+        squad.insert(squad.end(), more.begin(), more.end());
+        return squad;
+    };
+    // A number that names no member still counts in the squad's length. With {0, 99} it reaches one at the goalkeeper.
+    const struct {
+        IntList squad;
+        std::int32_t taker;  // -1 for nobody
+    } cases[] = {
+        {firstEleven, 9},
+        {with({99}), 10},
+        {with({98, 99}), -1},
+        {{0, 99}, -1},
+    };
+    for (const auto& [squad, taker] : cases) {
+        SoccerGameAttackRound round = roundOf(true, {groupOf({3}, 1)});
+        round.AttackTeamData.Squad = squad;
+        useMatchScript({round});
+        auto eleven = std::make_shared<SoccerTeamResult>(*SoccerGameNetwork::Mine);
+        eleven->Memebers.resize(firstEleven.size(), eleven->Memebers.back());
+        SoccerGameNetwork::Mine = eleven;
+        SoccerGameNetwork::FormationDef[0].StartFormationBlock = {3, 12, 14, 22, 24, 13, 23, 32, 34, 42, 44};
+
+        const FieldPlayer* kickOff = loadPitch({.startTree = kEndlessTree}).GetKickOffPlayer();
+        EXPECT_EQ(kickOff ? kickOff->playerNumber() : -1, taker) << "a squad of " << squad.size();
+    }
 }
 
 TEST(KeyPlayers, OneTeamControlsAndADistantKeeperIsNeverClosest) {

@@ -155,9 +155,13 @@ TEST(Packer, NamesTheFaultAndWritesNothing) {
         {{{"assets/a.prefab", R"(["assets/b.prefab"])"}, {"assets/b.prefab", R"(["assets/a.prefab"])"}},
          "a.pelorax -> b.pelorax -> a.pelorax"},
         {{{"assets/login.scene", "{}"}}, "must be in the bundle scene/login"},
-        {{{"files/files.txt", ""}}, "two files would be the package's files.txt"},
+        {{{"files/files.txt", ""}}, "files/files.txt would be the package's files.txt, which an update never installs"},
+        {{{"files/NoUseBackup.txt", ""}}, "files/NoUseBackup.txt would be the package's NoUseBackup.txt"},
+        {{{"files/VersionCode_update.txt", ""}}, "files/VersionCode_update.txt would be"},
+        {{{"files/LowresFlag.txt", ""}}, "files/LowresFlag.txt would be"},
+        {{{"files/a.pelorax", ""}, {"assets/a.txt", ""}}, "two files would be the package's a.pelorax"},
         {{{"files/a|b", ""}}, "files/a|b: "},
-        {{{"VersionCode.txt", "1.x"}}, "not '1.x'"},
+        {{{"VersionCode.txt", "1.x"}}, "VersionCode.txt: the version must be numbers separated by points, not '1.x'"},
     };
     for (const auto& [files, fault] : cases) {
         ContentFolder content;
@@ -166,6 +170,10 @@ TEST(Packer, NamesTheFaultAndWritesNothing) {
         EXPECT_THAT(errorOf([&] { content.pack(out.path()); }), HasSubstr(fault));
         EXPECT_TRUE(std::filesystem::is_empty(out.path()));
     }
+
+    const ContentFolder content;
+    EXPECT_EQ(errorOf([&] { content.pack(packageFolder(), {.version = "1.x"}); }),
+              "--version: the version must be numbers separated by points, not '1.x'");
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,7 +16,10 @@
 #include <utf8.h>
 
 #include "engine/core/files.h"
+#include "engine/core/scope_exit.h"
 #include "engine/graphics/bitmap.h"
+#include "support/file_size_limit.h"
+#include "support/folder_contents.h"
 #include "support/paths.h"
 #include "support/small_game.h"
 
@@ -68,6 +74,9 @@ TEST(CommandLine, ThePackerEndsByTheSameRule) {
     } cases[] = {
         {{"--turbo", "a", "b"}, 2, "--turbo"},
         {{"a"}, 2, "OUT is required"},
+        {{content, out / "package", "--version", "1.x"},
+         2,
+         "--version: the version must be numbers separated by points, not '1.x'"},
         {{"/no/such/content", out.path()}, 1, "pemarin-pack: the content folder /no/such/content does not exist\n"},
         {{file, out / "package"}, 1, "pemarin-pack: the content folder " + file + " is no folder\n"},
         // Nobody can make a folder below a file, root neither.
@@ -90,6 +99,62 @@ TEST(CommandLine, ThePackerEndsByTheSameRule) {
         EXPECT_EQ(run.status, status) << run;
         EXPECT_THAT(run.err, HasSubstr(complaint));
     }
+}
+
+/// Everything below a folder: a file's MD5, or what else the entry is.
+FolderContents entriesOf(const std::filesystem::path& folder) {
+    FolderContents entries = contentsOf(folder);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (!entry.is_regular_file())
+            entries[entry.path().lexically_relative(folder)] = entry.is_directory() ? "/" : "?";
+    return entries;
+}
+
+/// Bytes that no compression makes smaller, so that a bundle of them is larger than a pipe holds.
+std::string noise(std::size_t size) {
+    std::string bytes(size, '\0');
+    std::uint32_t state = 1;
+    for (char& byte : bytes) byte = static_cast<char>((state = state * 1664525 + 1013904223) >> 24);
+    return bytes;
+}
+
+TEST(CommandLine, APackIntoTheFolderOfAnInterruptedOneEndsAsAPackIntoAnEmptyOne) {
+    const TempFolder folder;
+    const std::filesystem::path content = folder / "content";
+    const std::filesystem::path out = folder / "package";
+    const auto pack = [&](const std::filesystem::path& into) {
+        return Process(buildPath("pemarin-pack"), {content, into}).wait();
+    };
+    copyFolder(sourcePath("sample"), content);
+    ASSERT_EQ(pack(out).status, 0);
+    Engine::Files::write(content / "assets/noise.bytes", noise(1 << 20));
+    std::filesystem::remove(content / "files/Language.txt");
+    ASSERT_EQ(pack(folder / "clean").status, 0);
+
+    // Killed while it writes the new bundle over an earlier package: its draft is a pipe that nobody reads, so the
+    // packer is held there once the pipe is full.
+    const std::string draft = out / "noise.pelorax.packing";
+    ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0);
+    const int pipe = open(draft.c_str(), O_RDONLY | O_NONBLOCK);
+    const Engine::ScopeExit closing([pipe] { close(pipe); });
+    Process packer(buildPath("pemarin-pack"), {content, out});
+    pollfd writing{.fd = pipe, .events = POLLIN};
+    ASSERT_EQ(poll(&writing, 1, 120'000), 1);
+    packer.signal(SIGTERM);
+    EXPECT_EQ(packer.wait().status, 128 + SIGTERM);
+    EXPECT_EQ(pack(out).status, 0);
+    EXPECT_EQ(entriesOf(out), entriesOf(folder / "clean"));
+
+    // Stopped by a full disk in a new folder.
+    std::filesystem::remove_all(out);
+    {
+        const FileSizeLimit full(1 << 19);
+        const Outcome run = pack(out);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.err, HasSubstr("File too large"));
+    }
+    EXPECT_EQ(pack(out).status, 0);
+    EXPECT_EQ(entriesOf(out), entriesOf(folder / "clean"));
 }
 
 TEST(CommandLine, AFaultySettingsFileIsNamedInUtf8) {

@@ -24,11 +24,17 @@ int main(int argc, char** argv) try {
     commandLine.add_option("CONTENT", content, "The content folder")->required();
     commandLine.add_option("OUT", out, "The package folder to write")->required();
     commandLine.add_flag("--split-lua", options.splitLua, "Spread the scripts over engine, code and data bundles");
-    commandLine.add_option("--version", options.version, "The resource version, in place of VersionCode.txt's");
+    commandLine.add_option("--version", options.version, "The resource version, in place of VersionCode.txt's")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return Tarvik::Pack::isVersion(text) ? "" : Tarvik::Pack::versionFault(text);
+            },
+            "NUMBERS.NUMBERS..."));
     commandLine.footer(R"(How it ends:
   0  The package is written.
   1  Nothing is written: the content folder does not exist or has faults, each of them named, or OUT
-     cannot be written, holds files but no earlier package, or holds or lies in the content folder.
+     cannot be written, holds files but no earlier or unfinished package, or holds or lies in the content
+     folder.
   2  Bad usage, a command line that is wrong in itself: an unknown option, a missing or malformed
      value.)");
     try {

@@ -1,7 +1,10 @@
 #include "pack/packer.h"
 
 #include <algorithm>
+#include <set>
 #include <system_error>
+
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +17,7 @@
 #include "engine/core/text.h"
 #include "engine/scene/data_node.h"
 #include "framework/config/app_const.h"
+#include "framework/launch/data_folder.h"
 #include "pack/script_bundles.h"
 
 namespace Tarvik::Pack {
@@ -24,17 +28,16 @@ using namespace PackageLayout;
 
 constexpr std::string_view kLooseFolder = "files/";
 constexpr std::string_view kDevelopmentFolder = "Tarvik/Lua/";
+// What a pack under way may leave in the folder. Hidden, so that no file of the content can take its place.
+constexpr const char* kJournal = ".pemarin-pack";
+constexpr std::string_view kDraftEnding = ".packing";
 
 std::string readVersion(const fs::path& content, const Options& options, Faults& faults) {
     const fs::path file = content / AppConst::VersionFileName;
     std::string version = options.version;
     if (version.empty() && Files::isFile(file)) version = trimmed(withoutByteOrderMark(Files::read(file)));
-
-    const auto isNumber = [](std::string_view part) {
-        return part.find_first_not_of("0123456789") == part.npos && parseNumber<std::int32_t>(part);
-    };
-    if (version.empty() || !std::ranges::all_of(split(version, '.'), isNumber))
-        faults.add("{}: the version must be numbers separated by points, not '{}'", AppConst::VersionFileName, version);
+    if (!isVersion(version))
+        faults.add("{}: {}", options.version.empty() ? AppConst::VersionFileName : "--version", versionFault(version));
     return version;
 }
 
@@ -50,6 +53,10 @@ std::string manifestBytes(const BundlePlans& plans) {
     const std::string text = nlohmann::ordered_json{{"bundles", bundles}}.dump(1) + '\n';
     return bundleBytes(AppConst::AssetDir,
                        {{std::string(BundleManifest::kAssetName) + BundleManifest::kExtension, text}});
+}
+
+fs::path draftOf(const fs::path& file) {
+    return file.native() + std::string(kDraftEnding);
 }
 
 /// Every package lists its manifest bundle, which a folder of somebody's own files is unlikely to.
@@ -81,42 +88,65 @@ public:
 
     void writeTo(const fs::path& out) const {
         checkWritable(out);
-        const std::vector<std::string> earlier = earlierFiles(out);
+        const std::set<std::string> earlier = earlierFiles(out);
+
+        // Before anything else changes, the journal names every file that this pack or an earlier one may leave
+        // here, and it is removed last: a pack that is killed halfway leaves nothing that the next one does not know.
+        std::set<std::string> claimed = earlier;
+        for (const auto& [path, bytes] : files_) claimed.insert(path);
+        write(out / kJournal, fmt::format("{}\n", fmt::join(claimed, "\n")));
+        for (const std::string& path : earlier) remove(out, draftOf(path));
+        remove(out, draftOf(kJournal));
+
         for (const auto& [path, bytes] : files_)
             if (path != AppConst::FilesName) write(out / path, bytes);
-
         // The list comes last, so that a folder that is being served never lists a file it does not have yet.
         write(out / AppConst::FilesName, list_);
         for (const std::string& path : earlier)
-            if (!files_.contains(path)) fs::remove(out / path);
+            if (!files_.contains(path)) remove(out, path);
+        fs::remove(out / kJournal);
     }
 
 private:
+    /// Makes the journal, empty, unless an unfinished pack has left one.
     static void checkWritable(const fs::path& out) {
-        if (const std::error_code failure = Files::writeFailure(out.native()))
+        if (const std::error_code failure = Files::writeFailure(out.native(), kJournal))
             throw Error("the output folder {} cannot be written: {}", out.native(), failure.message());
     }
 
     static void write(const fs::path& file, const std::string& bytes) {
         if (Files::isFile(file) && Files::read(file) == bytes) return;
         fs::create_directories(file.parent_path());
-        const std::string draft = file.native() + ".packing";
+        const fs::path draft = draftOf(file);
         Files::write(draft, bytes);
         fs::rename(draft, file);
     }
 
-    /// What an earlier run has put into the folder.
-    static std::vector<std::string> earlierFiles(const fs::path& out) {
-        if (!isEarlierPackage(out)) return {};
+    /// Also the folders that it leaves empty, up to the package's.
+    static void remove(const fs::path& out, const fs::path& path) {
+        if (fs::is_directory(fs::symlink_status(out / path)) || !fs::remove(out / path)) return;
+        for (fs::path folder = path.parent_path(); !folder.empty() && fs::is_empty(out / folder);
+             folder = folder.parent_path())
+            fs::remove(out / folder);
+    }
 
-        std::vector<std::string> paths = {kBuiltInBundle, kSettingsFile};
+    /// What earlier runs have put into the folder, finished or not.
+    static std::set<std::string> earlierFiles(const fs::path& out) {
+        std::set<std::string> paths;
+        const auto take = [&](std::string_view name) {
+            const fs::path path = fs::path(name).lexically_normal();
+            if (path.is_relative() && path.has_filename() && path != "." && *path.begin() != ".." && path != kJournal)
+                paths.insert(path.generic_string());
+        };
+        const std::string journal = Files::read(out / kJournal);
+        for (const std::string_view line : split(journal, '\n')) take(line);
+        if (!isEarlierPackage(out)) return paths;
+
+        for (const char* own : {kBuiltInBundle, kSettingsFile}) take(own);
         const std::string list = Files::read(out / AppConst::FilesName);
-        for (const std::string_view line : split(list, '\n')) {
-            const fs::path path = fs::path(line.substr(0, line.find('|'))).lexically_normal();
-            if (path.is_relative() && Files::isFile(out / path) && *path.begin() != "..") paths.push_back(path);
-        }
+        for (const std::string_view line : split(list, '\n')) take(line.substr(0, line.find('|')));
         Faults ignored;
-        for (const auto& [path, bytes] : readFolder(out, kDevelopmentFolder, ignored)) paths.push_back(path);
+        for (const auto& [path, bytes] : readFolder(out, kDevelopmentFolder, ignored)) take(path);
         return paths;
     }
 
@@ -151,12 +181,33 @@ void checkFolders(const fs::path& content, const fs::path& out) {
         throw Error("the package {} cannot lie in its content folder", out.native());
     if (liesWithin(contentFolder, outFolder))
         throw Error("the output folder {} holds the content folder {}", out.native(), content.native());
-    if (fs::is_directory(out) && !fs::is_empty(out) && !isEarlierPackage(out))
+    if (fs::is_directory(out) && !fs::is_empty(out) && !isEarlierPackage(out) && !Files::isFile(out / kJournal))
         throw Error("the output folder {} is neither empty nor an earlier package, whose {} lists {}", out.native(),
                     AppConst::FilesName, AppConst::AssetDir);
 }
 
+void addLooseFiles(Package& package, const FileSet& looseFiles, Faults& faults) {
+    for (const auto& [path, bytes] : looseFiles) {
+        std::string name = path.substr(kLooseFolder.size());
+        if (DataFolder::isOwnFile(name))
+            faults.add("{} would be the package's {}, which an update never installs", path, name);
+        else
+            package.addListed(std::move(name), bytes);
+    }
+}
+
 }  // namespace
+
+bool isVersion(std::string_view text) {
+    const auto isNumber = [](std::string_view part) {
+        return part.find_first_not_of("0123456789") == part.npos && parseNumber<std::int32_t>(part);
+    };
+    return !text.empty() && std::ranges::all_of(split(text, '.'), isNumber);
+}
+
+std::string versionFault(std::string_view text) {
+    return fmt::format("the version must be numbers separated by points, not '{}'", text);
+}
 
 void pack(const fs::path& content, const fs::path& out, const Options& options) {
     checkFolders(content, out);
@@ -179,7 +230,7 @@ void pack(const fs::path& content, const fs::path& out, const Options& options) 
         package.add(std::string(kDevelopmentFolder) + path.substr(kScriptFolder.size()), bytes);
     package.addListed(AppConst::AssetDir, manifestBytes(plans));
     for (const auto& [name, plan] : plans) package.addListed(name, bundleBytes(name, plan.files));
-    for (const auto& [path, bytes] : looseFiles) package.addListed(path.substr(kLooseFolder.size()), bytes);
+    addLooseFiles(package, looseFiles, faults);
     package.addFileList();
     faults.throwIfAny();
 

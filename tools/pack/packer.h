@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace Tarvik::Pack {
 
@@ -11,8 +12,13 @@ struct Options {
     std::string version;  // when empty, the content folder's
 };
 
-/// Faulty content is one error that names every fault, and leaves `out` untouched. The asset formats must be
-/// registered.
+/// Numbers separated by points.
+bool isVersion(std::string_view text);
+/// Why a text is no version.
+std::string versionFault(std::string_view text);
+
+/// Faulty content is one error that names every fault, and leaves `out` untouched. A pack that is killed halfway
+/// leaves a folder that the next pack into it finishes. The asset formats must be registered.
 void pack(const std::filesystem::path& content, const std::filesystem::path& out, const Options& options = {});
 
 }  // namespace Tarvik::Pack

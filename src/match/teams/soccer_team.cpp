@@ -175,8 +175,10 @@ std::int32_t SoccerTeam::benchRegion(const SoccerGamePlayer& member) const {
 }
 
 FieldPlayer* SoccerTeam::scriptedTaker() const {
-    if (onPitch_.size() < 2) return nullptr;
-    return dynamic_cast<FieldPlayer*>(onPitch_[onPitch_.size() - 2].get());
+    // The squad's length counts numbers that name no member too, while the pitch holds only the members met.
+    const auto place = std::ssize(squadOf(*this, nullptr)) - 2;
+    if (place < 0 || place >= std::ssize(onPitch_)) return nullptr;
+    return dynamic_cast<FieldPlayer*>(onPitch_[static_cast<std::size_t>(place)].get());
 }
 
 void SoccerTeam::createPlayers_Test() {

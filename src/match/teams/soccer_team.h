@@ -69,7 +69,8 @@ private:
     void createPlayers();
     void createPlayers_Test();
     PlayerBase& createPlayer(const Recruit& recruit);
-    /// The last but one of the squad; nobody when that is the goalkeeper or the squad has no second player.
+    /// The squad member, in member order, after whom as many have been met as the squad has numbers less one: the last
+    /// but one when every number is a member. Nobody when that is the goalkeeper or no member is met there.
     FieldPlayer* scriptedTaker() const;
     void appointKickOffPlayer(FieldPlayer* taker);
     /// Of the playing round when null.
