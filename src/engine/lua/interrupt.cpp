@@ -50,7 +50,7 @@ void raiseInterruption(lua_State* thread, lua_Debug*) {
     lua_sethook(thread, nullptr, 0, 0);
     // Several threads were hooked; the first one to run takes the error.
     const char* message = pendingMessage.exchange(nullptr);
-    if (!message) return;
+    if (!message || !LuaInterpreter::of(thread).heap().confirmsOverrun(thread, message)) return;
     pushPlace(thread);
     lua_pushstring(thread, message);
     lua_concat(thread, 2);
@@ -80,11 +80,8 @@ int callMarking(lua_State* state, int function, lua_State* coroutine) {
         return lua_pcall(state, lua_gettop(state) - 1, LUA_MULTRET, 0);
     }();
     // Lua's own message for memory that was refused, last of the results or the error, says neither where nor why.
-    if (status == LUA_ERRMEM || (coroutine && !refusedBefore && lua_status(coroutine) == LUA_ERRMEM)) {
-        const LuaHeap& heap = LuaInterpreter::of(state).heap();
-        lua_pop(state, 1);
-        lua_pushfstring(state, "%s%s", heap.refusalPlace(), heap.refusalReason());
-    }
+    const bool refused = coroutine && !refusedBefore && lua_status(coroutine) == LUA_ERRMEM;
+    if (status != 0 || refused) explainFailure(state, refused ? LUA_ERRMEM : status);
     return status;
 }
 
