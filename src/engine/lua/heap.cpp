@@ -112,9 +112,9 @@ void LuaHeap::grew() {
     if (used_ <= bound_) return;
     switch (phase_) {
         case Phase::Under:
-            // A long call, such as a `string.rep`, reaches no instruction for the hook, while the garbage of its own
+            // A long call, such as a `table.concat`, reaches no instruction for the hook, while the garbage of its own
             // growing makes up most of what it has taken; the collector's next step clears that.
-            hurryCollector();
+            if (isRunningCFunction()) hurryCollector();
             if (interruptRunningScripts(message_.data())) phase_ = Phase::Owed;
             break;
         case Phase::Owed:

@@ -179,6 +179,14 @@ void describeRunningPlace(std::span<char> place) {
         std::snprintf(place.data(), place.size(), "%s:%d: ", frame.short_src, frame.currentline);
 }
 
+bool isRunningCFunction() {
+    const std::size_t count = markedCount.load(std::memory_order_relaxed);
+    if (count == 0 || count > kMostMarked) return false;
+    lua_State* thread = marked[count - 1].load(std::memory_order_relaxed);
+    lua_Debug frame;
+    return thread && lua_getstack(thread, 0, &frame) && lua_getinfo(thread, "S", &frame) && *frame.what == 'C';
+}
+
 void markResumedCoroutines(lua_State* state) {
     lua_getglobal(state, "coroutine");
     replaceWithMarking(state, "resume", &resumeMarking);
