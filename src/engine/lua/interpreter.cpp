@@ -22,7 +22,8 @@ void* allocate(void* interpreter, void* block, std::size_t oldSize, std::size_t 
     return static_cast<LuaInterpreter*>(interpreter)->heap().reallocate(block, oldSize, newSize);
 }
 
-/// Scripts only ever run protected, so this is reached by running out of memory between them.
+/// Scripts only ever run protected, and the heap refuses nothing outside them, so this is reached only when the system
+/// itself has no memory left between them.
 int panic(lua_State* state) {
     const char* message = lua_tostring(state, -1);
     Log::error(fmt::format("Lua cannot go on: {}", message ? message : "unknown error"));
@@ -63,6 +64,7 @@ LuaError::LuaError(std::string_view report) : Error(std::string(report.substr(0,
 
 LuaInterpreter::LuaInterpreter() : state_(lua_newstate(&allocate, this)) {
     if (!state_) throw Error("There is no memory for a Lua interpreter");
+    heap_.serve(state_);
     lua_atpanic(state_, &panic);
     lua_pushcfunction(state_, &addTraceback);
     errorHandler_ = luaL_ref(state_, LUA_REGISTRYINDEX);
@@ -78,6 +80,7 @@ void LuaInterpreter::close() {
     closeRequested_ = true;
     if (!state_ || runningScopes_ > 0) return;
     // Finalisers run in here and drop handles, which must find the interpreter closed already.
+    heap_.serve(nullptr);
     lua_close(std::exchange(state_, nullptr));
     classes_.reset();
     protobuf.reset();
@@ -106,12 +109,28 @@ std::string LuaInterpreter::failureText(lua_State* thread, int status) const {
     return errorText(thread);
 }
 
-void LuaInterpreter::collectAfterOverrun() {
-    const int top = lua_gettop(state_);
-    lua_pushcfunction(state_, &collectAllGarbage);
-    if (lua_pcall(state_, 0, 0, 0) != 0) Log::error(errorText(state_));
-    lua_settop(state_, top);
+void LuaInterpreter::collectAfterFailure(lua_State* thread) {
+    if (heap_.wantsCollection()) collectFully(thread);
+}
+
+void LuaInterpreter::collectFully(lua_State* thread) {
+    // What the failed script held is garbage now, and the phone wants it back before anything else may be refused.
+    const LuaHeap::Refusals none(heap_, false);
+    const int top = lua_gettop(thread);
+    if (lua_checkstack(thread, 1)) {
+        lua_pushcfunction(thread, &collectAllGarbage);
+        if (lua_pcall(thread, 0, 0, 0) != 0) Log::error(errorText(thread));
+    }
+    lua_settop(thread, top);
     heap_.collected();
+}
+
+void LuaInterpreter::endRunForMemory() {
+    // Every later call would fail as well, the game's own way to end included.
+    if (!heap_.grantLastWords()) return;
+    Log::error(fmt::format("Lua cannot go on: the scripts keep what they hold after their error ({}), so the run ends",
+                           heap_.boundMessage()));
+    Application::quit(1);
 }
 
 std::string LuaInterpreter::describeError(lua_State* thread, int level) {
@@ -148,14 +167,17 @@ LuaScope::~LuaScope() {
     running_.reset();
     lua_settop(state_, base_);
     // A script that ran past the memory bound has failed by now, and the phone wants what it held back at once.
-    if (interpreter_->runningScopes_ == 1 && !interpreter_->closeRequested_ && interpreter_->heap_.wantsCollection())
-        interpreter_->collectAfterOverrun();
+    if (interpreter_->runningScopes_ == 1 && !interpreter_->closeRequested_) {
+        if (interpreter_->heap_.wantsLastCollection()) interpreter_->collectFully(state_);
+        if (interpreter_->heap_.keepsPastBound()) interpreter_->endRunForMemory();
+    }
     if (--interpreter_->runningScopes_ == 0 && interpreter_->closeRequested_) interpreter_->close();
 }
 
 void LuaScope::call(int results) {
-    const int status = [&] {
+    const int status = [this, results] {
         const TerminatedFrameCall afterTermination(state_);
+        const LuaHeap::Refusals scripts(interpreter_->heap_, true);
         return lua_pcall(state_, lua_gettop(state_) - firstSlot(), results, base_ + 1);
     }();
     if (status != 0) throw LuaError(interpreter_->failureText(state_, status));
@@ -177,6 +199,45 @@ LuaReference::LuaReference(lua_State* state, int slot) : interpreter_(LuaInterpr
 int collectAllGarbage(lua_State* state) {
     lua_gc(state, LUA_GCCOLLECT, 0);
     return 0;
+}
+
+int callProtected(lua_State* state) {
+    luaL_checkany(state, 1);
+    const int status = lua_pcall(state, lua_gettop(state) - 1, LUA_MULTRET, 0);
+    if (status != 0) explainFailure(state, status);
+    lua_pushboolean(state, status == 0);
+    lua_insert(state, 1);
+    return lua_gettop(state);
+}
+
+int callProtectedWithHandler(lua_State* state) {
+    luaL_checkany(state, 2);
+    lua_settop(state, 2);
+    lua_insert(state, 1);
+    int status = lua_pcall(state, 0, LUA_MULTRET, 1);
+    if (status != 0) explainFailure(state, status);
+    if (status == LUA_ERRMEM) {
+        // Lua calls no handler for memory that it was refused; the stack has unwound by now, so it sees no traceback.
+        lua_pushvalue(state, 1);
+        lua_insert(state, -2);
+        if (lua_pcall(state, 1, 1, 0) != 0) {
+            status = LUA_ERRERR;
+            lua_pop(state, 1);
+            lua_pushliteral(state, "error in error handling");
+        }
+    }
+    lua_pushboolean(state, status == 0);
+    lua_replace(state, 1);
+    return lua_gettop(state);
+}
+
+void explainFailure(lua_State* thread, int status) {
+    LuaInterpreter& interpreter = LuaInterpreter::of(thread);
+    interpreter.collectAfterFailure(thread);
+    if (status != LUA_ERRMEM) return;
+    const LuaHeap::Refusals none(interpreter.heap(), false);
+    lua_pop(thread, 1);
+    LuaStack::pushString(thread, interpreter.failureText(thread, status));
 }
 
 void reserveSlots(lua_State* state, std::size_t count) {

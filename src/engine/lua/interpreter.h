@@ -46,13 +46,17 @@ public:
     /// memory was refused, what Lua's own message leaves out: where and why.
     std::string failureText(lua_State* thread, int status) const;
 
+    /// Where a protected call on `thread` has ended: collects what a script that went past the memory bound held.
+    void collectAfterFailure(lua_State* thread);
+
     LuaChunkLoader chunkLoader;
     std::unique_ptr<LuaProtobuf> protobuf;  // made when a script first uses it
 
 private:
     friend class LuaScope;
     void releasePending();
-    void collectAfterOverrun();
+    void collectFully(lua_State* thread);
+    void endRunForMemory();
 
     LuaHeap heap_;  // before the state, which it serves from the start
     lua_State* state_ = nullptr;
@@ -109,6 +113,13 @@ private:
 void reserveSlots(lua_State* state, std::size_t count);
 /// A full garbage collection, as a C function: a finaliser may raise an error.
 int collectAllGarbage(lua_State* state);
+/// Lua's `pcall` and `xpcall`, but memory that was refused fails with where and why, calls the handler, and what the
+/// failed script held is collected at once.
+int callProtected(lua_State* state);
+int callProtectedWithHandler(lua_State* state);
+/// After a protected call on `thread` failed with `status`: collects as above, and has the error on top say where and
+/// why memory was refused.
+void explainFailure(lua_State* thread, int status);
 /// Replaces the stack with an error message that starts with the calling script's file and line.
 void pushErrorMessage(lua_State* state, std::string message, const std::exception& cause);
 
@@ -116,10 +127,13 @@ void pushErrorMessage(lua_State* state, std::string message, const std::exceptio
 /// with `longjmp`. `describe` words the message.
 template <class Body, class Describe>
 int runGuarded(lua_State* state, Body body, Describe describe) {
-    try {
-        return body();
-    } catch (const std::exception& error) {
-        pushErrorMessage(state, describe(error), error);
+    {
+        const LuaHeap::Refusals none(LuaInterpreter::of(state).heap(), false);
+        try {
+            return body();
+        } catch (const std::exception& error) {
+            pushErrorMessage(state, describe(error), error);
+        }
     }
     return lua_error(state);
 }

@@ -51,7 +51,7 @@ void raiseInterruption(lua_State* thread, lua_Debug*) {
     lua_sethook(thread, nullptr, 0, 0);
     // Several threads were hooked; the first one to run takes the error.
     const char* message = pendingMessage.exchange(nullptr);
-    if (!message) return;
+    if (!message || !LuaInterpreter::of(thread).heap().confirmsOverrun(thread, message)) return;
     pushPlace(thread);
     lua_pushstring(thread, message);
     lua_concat(thread, 2);
@@ -92,11 +92,8 @@ int callMarking(lua_State* state, int function, lua_State* coroutine) {
         return lua_pcall(state, lua_gettop(state) - 1, LUA_MULTRET, 0);
     }();
     // Lua's own message for memory that was refused, last of the results or the error, says neither where nor why.
-    if (status == LUA_ERRMEM || (coroutine && !refusedBefore && lua_status(coroutine) == LUA_ERRMEM)) {
-        const LuaHeap& heap = LuaInterpreter::of(state).heap();
-        lua_pop(state, 1);
-        lua_pushfstring(state, "%s%s", heap.refusalPlace(), heap.refusalReason());
-    }
+    const bool refused = coroutine && !refusedBefore && lua_status(coroutine) == LUA_ERRMEM;
+    if (status != 0 || refused) explainFailure(state, refused ? LUA_ERRMEM : status);
     return status;
 }
 
@@ -207,6 +204,14 @@ void describeRunningPlace(std::span<char> place) {
     lua_Debug frame;
     if (lua_State* thread = marked[count - 1].load(std::memory_order_relaxed); thread && findPlace(thread, frame))
         std::snprintf(place.data(), place.size(), "%s:%d: ", frame.short_src, frame.currentline);
+}
+
+bool isRunningCFunction() {
+    const std::size_t count = markedCount.load(std::memory_order_relaxed);
+    if (count == 0 || count > kMostMarked) return false;
+    lua_State* thread = marked[count - 1].load(std::memory_order_relaxed);
+    lua_Debug frame;
+    return thread && lua_getstack(thread, 0, &frame) && lua_getinfo(thread, "S", &frame) && *frame.what == 'C';
 }
 
 void markResumedCoroutines(lua_State* state) {

@@ -56,6 +56,10 @@ void withdrawInterruption(const char* message);
 /// Allocates nothing, so that Lua's allocator may ask.
 void describeRunningPlace(std::span<char> place);
 
+/// Whether the innermost marked thread is inside a C function, where no hook stops it before it returns. Allocates
+/// nothing either.
+bool isRunningCFunction();
+
 /// Has `coroutine.resume` and `coroutine.wrap` mark the coroutine that they run, so that a loop inside one is
 /// interrupted too.
 void markResumedCoroutines(lua_State* state);

@@ -1,6 +1,8 @@
 #include "engine/lua/libraries.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/core/text.h"
 #include "engine/lua/binder.h"
@@ -78,6 +80,26 @@ int printAndFlush(lua_State* state) {
     return 0;
 }
 
+/// As Lua's own `string.rep`, which builds the string piece by piece and holds three times its length and more at the
+/// end; this one holds twice its length, and nothing but the result once it returns.
+int repeatString(lua_State* state) {
+    std::size_t length = 0;
+    const char* piece = luaL_checklstring(state, 1, &length);
+    const lua_Integer count = luaL_checkinteger(state, 2);
+    if (count <= 0 || length == 0) {
+        lua_pushliteral(state, "");
+        return 1;
+    }
+    const auto times = static_cast<std::uint64_t>(count);
+    if (times > SIZE_MAX / length) return luaL_error(state, "resulting string too large");
+    const std::size_t total = length * static_cast<std::size_t>(times);
+    // A full userdata, so that a refusal of either block leaves nothing behind that Lua does not own.
+    auto* scratch = static_cast<char*>(lua_newuserdata(state, total));
+    for (std::size_t offset = 0; offset < total; offset += length) std::memcpy(scratch + offset, piece, length);
+    lua_pushlstring(state, scratch, total);
+    return 1;
+}
+
 /// Leaves only the preloaded modules and the chunk loader: a script must not come from the working folder.
 void replaceSearchers(lua_State* state) {
     lua_getglobal(state, "package");
@@ -118,6 +140,12 @@ int openAll(lua_State* state) {
     replaceSearchers(state);
     lua_register(state, "loadfile", &loadFile);
     lua_register(state, "dofile", &doFile);
+    lua_register(state, "pcall", &callProtected);
+    lua_register(state, "xpcall", &callProtectedWithHandler);
+    lua_getglobal(state, "string");
+    lua_pushcfunction(state, &repeatString);
+    lua_setfield(state, -2, "rep");
+    lua_pop(state, 1);
     lua_getglobal(state, "print");
     lua_pushcclosure(state, &printAndFlush, 1);
     lua_setglobal(state, "print");

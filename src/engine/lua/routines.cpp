@@ -41,7 +41,7 @@ public:
 
     /// Runs the script to its next yield; nothing once it has ended.
     std::optional<Awaited> resume() {
-        if (!interpreter_->isOpen()) return std::nullopt;
+        if (!interpreter_->isOpen() || anchor_.isNull()) return std::nullopt;
         const LuaScope scope(*interpreter_);
         // A script that has got hold of the coroutine may have run it to its end by itself.
         if (started_ && lua_status(thread_) != LUA_YIELD) return std::nullopt;
@@ -51,6 +51,7 @@ public:
         const int status = [this, arguments] {
             const RunningLuaThread running(thread_);
             const TerminatedFrameCall afterTermination(thread_);
+            const LuaHeap::Refusals scripts(interpreter_->heap(), true);
             return lua_resume(thread_, arguments);
         }();
         if (status == 0) return std::nullopt;
@@ -58,8 +59,9 @@ public:
         if (status != LUA_YIELD) {
             LuaError error(status == LUA_ERRMEM ? interpreter_->failureText(thread_, status)
                                                 : LuaInterpreter::describeError(thread_, 0));
-            // The dead coroutine's stack would hold on to all that its script held until the routine is gone.
-            lua_settop(thread_, 0);
+            // The dead coroutine keeps its frames, which would hold on to all that its script held until the routine
+            // is gone.
+            anchor_.reset();
             throw error;
         }
         return yieldedBy(thread_);

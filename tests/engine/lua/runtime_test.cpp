@@ -269,6 +269,11 @@ TEST_F(Runtime, ARunawayAllocationFailsWhereItRunsAndGivesItsMemoryBack) {
         {"local _, message = coroutine.resume(coroutine.create(function()\n return ('x'):rep(2e7)\nend))\n"
          "error('caught ' .. message, 0)",
          "caught test:2: "},
+        {"local _, message = pcall(('x').rep, 'x', 2e7)\nerror('caught ' .. message, 0)", "caught test:1: "},
+        // Lua itself calls no handler for memory that it refused.
+        {"local _, message = xpcall(function()\n return ('x'):rep(2e7)\nend, function(m) return 'handled ' .. m end)\n"
+         "error(message, 0)",
+         "handled test:2: "},
     };
     for (const auto& [statements, place] : cases) {
         EXPECT_THAT(lua.errorOf(statements), HasSubstr(std::string(place) + kBound)) << statements;
@@ -285,6 +290,34 @@ TEST_F(Runtime, ARunawayAllocationFailsWhereItRunsAndGivesItsMemoryBack) {
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr(std::string("test:3: ") + kBound)));
     EXPECT_LT(heldKilobytes(), before + 256);
     EXPECT_EQ(lua.eval("#('x'):rep(2e6)"), "2000000");
+
+    // What a refused call held is collected where its error is caught, so that it refuses nothing after; and a string
+    // that the scripts may hold takes no more than twice its length to build.
+    EXPECT_EQ(lua.eval("pcall(function() local t = {} for i = 1, 60 do t[i] = ('x'):rep(1e5) .. i end\n"
+                       "return ('x'):rep(5e6) end), #('x'):rep(3.5e6)"),
+              "false, 3500000");
+}
+
+TEST_F(Runtime, ScriptsThatKeepMoreThanTheBoundEndTheRunAndNothingThatCallsThemAborts) {
+    lua.setMemoryBound(std::size_t{8} << 20);
+    const LogCapture log;
+    // Every error is caught, and the scripts go on holding all that they had: in the end up to where the heap refuses.
+    lua.doString(
+        "Kept = {}\nlocal function grow() while true do Kept[#Kept + 1] = {} end end\npcall(grow)\n"
+        "pcall(function() Kept.more = ('q'):rep(5e5) end)\npcall(grow)",
+        "=test");
+    EXPECT_TRUE(Application::isQuitting());
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Lua cannot go on")));
+    // Their last words still run.
+    EXPECT_EQ(lua.eval("#('z'):rep(1e5)"), "100000");
+
+    // What the program pushes outside a call is never refused, so it cannot end in Lua's panic.
+    const LuaFunction length = lua.doString("return function(text) return #text end", "=test").at(0).function();
+    EXPECT_EQ(length.callAs<double>(std::string(std::size_t{2} << 20, 'x')), 2 << 20);
+    lua.globals().set("more", lua.newTable());
+    lua.collectGarbage();
+    EXPECT_THAT(lua.errorOf("return ('y'):rep(1e6)"), HasSubstr("test:1: not enough memory: scripts may hold at most"));
+    EXPECT_EQ(log.errors.size(), 1);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ namespace {
 
 using namespace Testing;
 using testing::AllOf;
+using testing::Contains;
 using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -124,6 +125,25 @@ TEST_F(Controller, AScriptThatAllocatesWithoutEndFailsTheLaunchAndLetsGoOfWhatIt
     EXPECT_LT(lua.doString("return collectgarbage('count')").at(0).number(), 4096);
     press("Button_queding");
     EXPECT_EQ(Application::run(), 1);
+}
+
+TEST_F(Controller, AGameWhoseScriptsKeepWhatTheyTookPastTheBoundEndsAsAFailedScriptEndsIt) {
+    game.script(R"(
+        function OnReady() end
+        function Game.OnPressBack() Kept = {} while true do Kept[#Kept + 1] = {} end end
+        function Game.OnDestroy() Util.Log("destroyed with " .. #Kept) end)");
+    launch();
+    LuaHelper::GetLuaManager()->GetLuaState()->setMemoryBound(std::size_t{16} << 20);
+
+    const LogCapture log;
+    Input::post(KeyEvent{Key::Escape, true});
+    Input::post(KeyEvent{Key::Escape, false});
+    EXPECT_EQ(Application::run(), 1);
+    World::shutdown();
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Lua cannot go on"),
+                                        ContainsRegex(R"(Logic/Game\.lua:[0-9]+: not enough memory: scripts may hold )"
+                                                      R"(at most 16 MiB)")));
+    EXPECT_THAT(log.lines, Contains(HasSubstr("destroyed with ")));
 }
 
 TEST_F(Controller, AFailedGameLeavesNothingThatStopsTheNextOneInTheProcess) {
