@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -23,8 +24,9 @@ namespace {
     throw Error("cannot {} {}: {}", verb, path, std::generic_category().message(errno));
 }
 
+constexpr mode_t kReadWrite = 0666;
+
 int openFile(const std::string& path, int flags) {
-    constexpr mode_t kReadWrite = 0666;
     const int file = ::open(path.c_str(), flags | O_CLOEXEC, kReadWrite);
     if (file < 0) fail("open", path);
     return file;
@@ -88,6 +90,20 @@ Appender::~Appender() {
 
 void Appender::write(std::string_view bytes) {
     writeAll(file_, bytes, path_);
+}
+
+std::string createBeside(const std::string& path, std::string_view ending) {
+    static std::atomic<std::uint32_t> made{0};
+    for (;;) {
+        std::string name = fmt::format("{}.{}-{}{}", path, ::getpid(), made++, ending);
+        const int file = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kReadWrite);
+        if (file >= 0) {
+            ::close(file);
+            return name;
+        }
+        // One that a killed process of the same number left is passed over.
+        if (errno != EEXIST) fail("create", name);
+    }
 }
 
 std::error_code writeFailure(const std::string& folder, const std::string& file) {

@@ -35,6 +35,10 @@ private:
     int file_;
 };
 
+/// Creates an empty file beside `path` under a name that no file had: `path`, a number of its own and `ending`. Returns
+/// that name. The folder must exist.
+std::string createBeside(const std::string& path, std::string_view ending);
+
 /// Creates the folder and a file in it, as a writer will, and says what refused; nothing when both could be made. The
 /// file is the one named, which is kept, or a probe that goes again.
 std::error_code writeFailure(const std::string& folder, const std::string& file = {});

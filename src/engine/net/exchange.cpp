@@ -229,8 +229,11 @@ bool Exchange::open(Files::WriteMode mode) {
     try {
         if (options_.saveTo.empty())
             appender_.emplace(options_.appendTo, mode);
-        else
-            appender_.emplace(partialFile(), Files::WriteMode::Replace);  // and not one that a killed run left
+        else {
+            // A name of its own, for a file that a script keeps beside the one downloaded is no business of this one.
+            partialFile_ = Files::createBeside(options_.saveTo, ".part");
+            appender_.emplace(partialFile_, Files::WriteMode::Append);
+        }
     } catch (const Error& error) {
         return refuse(Outcome::CannotWrite, error.what());
     }
@@ -275,7 +278,8 @@ bool Exchange::commitFile() {
     if (!appender_ && !append({})) return false;
     appender_.reset();
     std::error_code error;
-    std::filesystem::rename(partialFile(), options_.saveTo, error);
+    std::filesystem::rename(partialFile_, options_.saveTo, error);
+    if (!error) partialFile_.clear();
     return !error;
 }
 
@@ -294,7 +298,7 @@ void Exchange::finish(Outcome outcome, std::string error) {
             error = "Cannot write " + options_.saveTo;
         }
         std::error_code ignored;
-        std::filesystem::remove(partialFile(), ignored);
+        if (!partialFile_.empty()) std::filesystem::remove(partialFile_, ignored);
     }
     appender_.reset();  // the file is the caller's once the transfer is done
 

@@ -46,7 +46,6 @@ private:
     bool open(Files::WriteMode mode);
     bool append(std::string_view bytes);
     bool refuse(Transfer::Outcome outcome, std::string error);
-    std::string partialFile() const { return options_.saveTo + ".part"; }
     bool commitFile();
     void finish(Transfer::Outcome outcome, std::string error);
 
@@ -59,6 +58,7 @@ private:
     std::array<char, CURL_ERROR_SIZE> errorText_{};
     std::unique_ptr<CURL, void (*)(CURL*)> handle_{curl_easy_init(), curl_easy_cleanup};
     std::optional<Files::Appender> appender_;  // of `appendTo`, or of the partial file of `saveTo`
+    std::string partialFile_;                  // made by this transfer beside `saveTo`, under a name of its own
     Transfer::Outcome refusal_ = Transfer::Outcome::NetworkError;
     std::string localError_;       // why a callback refused data
     std::uint64_t mostBytes_ = 0;  // 0 for no limit

@@ -1,5 +1,8 @@
 #include "engine/net/web_request.h"
 
+#include <filesystem>
+#include <iterator>
+
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -231,13 +234,15 @@ TEST(Transfers, ReplaceAFileOnlyWithAWholeAnswer) {
     using enum Transfer::Outcome;
     for (const auto& [route, outcome, saved] :
          {std::tuple{"/slow", TimedOut, "old"}, {"/missing", HttpError, "old"}, {"/good", Success, "new"}}) {
-        files.write("saved.part", "left by a run that was killed ");
+        // The download's own partial file has a name that no other file has, and goes with the download.
+        files.write("saved.part", "a file of somebody's own");
         const auto transfer =
             Transfer::start({.url = server.url(route), .stallTimeout = outcome == TimedOut ? 0.2 : 0, .saveTo = path});
         ASSERT_TRUE(waitUntil([&] { return transfer->isDone(); }));
         EXPECT_EQ(transfer->outcome(), outcome);
         EXPECT_EQ(Files::read(path), saved);
-        EXPECT_FALSE(Files::isFile(path + ".part"));
+        EXPECT_EQ(Files::read(path + ".part"), "a file of somebody's own");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files.path()), {}), 2) << route;
     }
 }
 

@@ -1,6 +1,9 @@
 #include "resources/update/thread_manager.h"
 
+#include <filesystem>
 #include <future>
+#include <iterator>
+#include <regex>
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -45,6 +48,11 @@ protected:
 
     bool hears(const std::string& notice) {
         return waitUntil([&] { return std::ranges::count(notices, notice) > 0; });
+    }
+    bool hearsLike(const std::string& pattern) {
+        const std::regex notice(pattern);
+        return waitUntil(
+            [&] { return std::ranges::any_of(notices, [&](auto& heard) { return regex_match(heard, notice); }); });
     }
 
     TempFolder folder;
@@ -126,7 +134,8 @@ TEST_F(DownloadThread, AFileTakesNoMoreThanItsAnswerStatesAndAFullDiskLeavesNoPa
         for (const std::string route : {"/large", "/untold"}) {
             const std::string name = route.substr(1);
             manager.AddEvent(download(route, name));
-            ASSERT_TRUE(hears(name + ":cannot write " + folder / name + ".part: File too large"))
+            // The partial file has a name of its own beside the one downloaded.
+            ASSERT_TRUE(hearsLike(name + ":cannot write " + folder / name + R"(\.[0-9]+-[0-9]+\.part: File too large)"))
                 << testing::PrintToString(notices);
             EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << route;
         }
@@ -177,6 +186,7 @@ TEST_F(DownloadThread, OnlyAWholeAnswerOfStatus200ReplacesTheFile) {
     WebDownload client;
     const std::string path = folder / "f.bin";
     const FileSizeLimit noErrorPageFitsOnTheDisk(1'000'000);  // an endless one is cut in memory
+    folder.write("f.bin.part", "a script's own");
     for (const auto& [route, error] : cases) {
         folder.write("f.bin", "old");
         const auto ended = std::make_shared<std::promise<DownloadCompletion>>();
@@ -189,7 +199,8 @@ TEST_F(DownloadThread, OnlyAWholeAnswerOfStatus200ReplacesTheFile) {
         else
             EXPECT_EQ(how.Error, std::nullopt) << route;
         EXPECT_EQ(Files::read(path), error ? "old" : "twelve bytes") << route;
-        EXPECT_FALSE(Files::isFile(path + ".part")) << route;
+        EXPECT_EQ(Files::read(path + ".part"), "a script's own") << route;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2) << route;
     }
 }
 
