@@ -189,8 +189,8 @@ bool Exchange::holdErrorPage(std::string_view bytes) {
     const std::string_view kept =
         bytes.substr(0, static_cast<std::size_t>(std::min<std::uint64_t>(room, bytes.size())));
     page.append(kept);
+    // Counted, but told as no progress: none of it is for the file or the body that the caller waits for.
     transfer_->received_ += kept.size();
-    notify(options_.onProgress, *transfer_);
     return kept.size() == bytes.size() || refuse(Outcome::HttpError, httpError(transfer_->status_));
 }
 

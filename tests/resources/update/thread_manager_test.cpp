@@ -1,5 +1,6 @@
 #include "resources/update/thread_manager.h"
 
+#include <atomic>
 #include <filesystem>
 #include <future>
 #include <iterator>
@@ -190,7 +191,10 @@ TEST_F(DownloadThread, OnlyAWholeAnswerOfStatus200ReplacesTheFile) {
     for (const auto& [route, error] : cases) {
         folder.write("f.bin", "old");
         const auto ended = std::make_shared<std::promise<DownloadCompletion>>();
-        client.DownloadFileAsync(server.url(route), path, nullptr, [ended](const auto& how) { ended->set_value(how); });
+        const auto progressed = std::make_shared<std::atomic<int>>(0);
+        client.DownloadFileAsync(
+            server.url(route), path, [progressed](std::int64_t) { ++*progressed; },
+            [ended](const auto& how) { ended->set_value(how); });
         auto completion = ended->get_future();
         ASSERT_EQ(completion.wait_for(std::chrono::seconds(30)), std::future_status::ready) << route;
         const DownloadCompletion how = completion.get();
@@ -199,6 +203,8 @@ TEST_F(DownloadThread, OnlyAWholeAnswerOfStatus200ReplacesTheFile) {
         else
             EXPECT_EQ(how.Error, std::nullopt) << route;
         EXPECT_EQ(Files::read(path), error ? "old" : "twelve bytes") << route;
+        // An error page brings nothing for the file, whose download makes no progress with it.
+        EXPECT_TRUE(!error || route == std::string_view("/cut") || *progressed == 0) << route << " made progress";
         EXPECT_EQ(Files::read(path + ".part"), "a script's own") << route;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2) << route;
     }
