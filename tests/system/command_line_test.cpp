@@ -218,6 +218,13 @@ TEST(CommandLine, ControlCharactersFromOutsideReachTheTerminalAndTheLogsQuoted) 
     const Outcome listed = game.run();
     EXPECT_EQ(listed.status, 1) << listed;
     expectQuoted(listed.err, "\\x1B[31mx\\xC2\\x9B|code|many");
+
+    const Outcome packed = Process(buildPath("pemarin-pack"), {game.data / "\x1B[31mnone", game.data / "p"}).wait();
+    EXPECT_EQ(packed.status, 1) << packed;
+    expectQuoted(packed.err, "/\\x1B[31mnone does not exist");
+    const Outcome packOption = Process(buildPath("pemarin-pack"), {"--\x1B[2Jsplit\r", "a", "b"}).wait();
+    EXPECT_EQ(packOption.status, 2) << packOption;
+    expectQuoted(packOption.err, "--\\x1B[2Jsplit\\x0D");
 }
 
 TEST(CommandLine, OptionsGoBeforeTheSettingsFileAndPreferencesLastOneRun) {

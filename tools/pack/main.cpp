@@ -1,11 +1,14 @@
 #include <cstdio>
 #include <exception>
+#include <iostream>
+#include <sstream>
 #include <string>
 
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
 #include "app/registry.h"
+#include "engine/core/text.h"
 #include "pack/packer.h"
 
 namespace {
@@ -40,13 +43,16 @@ int main(int argc, char** argv) try {
     try {
         commandLine.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return commandLine.exit(error) == 0 ? 0 : kBadUsage;
+        std::ostringstream complaint;  // which may quote any argument
+        const int status = commandLine.exit(error, std::cout, complaint);
+        std::cerr << Engine::printable(complaint.str());
+        return status == 0 ? 0 : kBadUsage;
     }
 
     Tarvik::registerAllTypes();
     Tarvik::Pack::pack(content, out, options);
     return 0;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "pemarin-pack: {}\n", error.what());
+    fmt::print(stderr, "pemarin-pack: {}\n", Engine::printable(error.what()));
     return kFailure;
 }

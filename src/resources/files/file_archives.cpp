@@ -10,6 +10,7 @@
 #include "engine/assets/zip.h"
 #include "engine/core/error.h"
 #include "engine/core/files.h"
+#include "engine/core/text.h"
 #include "framework/prelude.h"
 #include "resources/files/file_tool.h"
 #include "resources/files/guarded.h"
@@ -114,7 +115,7 @@ std::optional<std::string> DecompressedBytesAndSave(const std::string& source, c
 }
 
 void CreateZipFile(const std::string& folder, const std::string& zipPath) {
-    if (!IsDirectoryExits(folder)) return fmt::print("Cannot find directory '{}'\n", folder);
+    if (!IsDirectoryExits(folder)) return fmt::print("Cannot find directory '{}'\n", Engine::printable(folder));
     try {
         std::vector<ZipEntry> entries;
         for (const auto& file : Detail::filesBelow(folder))
@@ -123,7 +124,7 @@ void CreateZipFile(const std::string& folder, const std::string& zipPath) {
         Files::replaceAtomically(Detail::checkedPath(zipPath), makeZip(entries, std::time(nullptr)));
     } catch (const std::exception& error) {
         Detail::remember("CreateZipFile", error);
-        fmt::print("Exception during processing {}\n", GetLastException());
+        fmt::print("Exception during processing {}\n", Engine::printable(GetLastException()));
     }
 }
 
