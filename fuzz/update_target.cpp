@@ -147,6 +147,8 @@ void update(std::string_view input) {
     placeFiles(sections[2], Util::DataPath());
     placeFiles(sections[3], Util::BackupPath());
     if (sections.size() > 4) writeFile(Util::DataPath() + AppConst::NoUseBackupFlag, "");
+    // A file of the third section may be the list itself.
+    const std::string listBefore = Files::read(Util::DataPath() + AppConst::FilesName);
     const std::string served = updating.served.path() + "/" + kServerVersion + "/";
     tolerate([&] { placeFiles(serverList, served); });
     writeFile(served + AppConst::FilesName, serverList);
@@ -163,7 +165,7 @@ void update(std::string_view input) {
     // is read as a text, whose malformed sequences have become U+FFFD.
     const std::string listNow = Files::read(Util::DataPath() + AppConst::FilesName);
     const std::string serverText = FileTool::GetUTF8String(serverList);
-    if (!*over) return require(listNow == dataList || listNow == serverText);
+    if (!*over) return require(listNow == listBefore || listNow == serverText);
     require(listNow == serverText && Files::read(Util::DataPath() + AppConst::VersionFileName) == kServerVersion);
     FileList wanted;
     wanted.parse(serverText);
