@@ -2,12 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
-#include <sstream>
 
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
+#include "app/usage.h"
 #include "engine/core/text.h"
 #include "framework/config/app_const.h"
 
@@ -103,10 +102,7 @@ first, which kills the program at once. Under nohup, SIGHUP is ignored.)");
         line.package = folderText(line.package.empty() ? defaultPackage() : fs::path(line.package));
         line.data = folderText(line.data.empty() ? defaultDataFolder() : fs::path(line.data));
     } catch (const CLI::ParseError& error) {
-        std::ostringstream complaint;  // which may quote any argument
-        const int status = app.exit(error, std::cout, complaint);
-        std::cerr << Engine::printable(complaint.str());
-        return status == 0 ? EXIT_SUCCESS : kExitBadUsage;
+        return exitForParseError(app, error);
     }
     return line;
 }

@@ -1,20 +1,18 @@
 #include <cstdio>
 #include <exception>
-#include <iostream>
-#include <sstream>
 #include <string>
 
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
 #include "app/registry.h"
+#include "app/usage.h"
 #include "engine/core/text.h"
 #include "pack/packer.h"
 
 namespace {
 
 constexpr int kFailure = 1;
-constexpr int kBadUsage = 2;
 
 }  // namespace
 
@@ -43,10 +41,7 @@ int main(int argc, char** argv) try {
     try {
         commandLine.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        std::ostringstream complaint;  // which may quote any argument
-        const int status = commandLine.exit(error, std::cout, complaint);
-        std::cerr << Engine::printable(complaint.str());
-        return status == 0 ? 0 : kBadUsage;
+        return Tarvik::exitForParseError(commandLine, error);
     }
 
     Tarvik::registerAllTypes();
