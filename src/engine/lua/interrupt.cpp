@@ -47,15 +47,20 @@ void pushPlace(lua_State* thread) {
         lua_pushliteral(thread, "");
 }
 
+/// Raises the message in `thread` as the error of the instruction that it runs now.
+int raiseHere(lua_State* thread, const char* message) {
+    pushPlace(thread);
+    lua_pushstring(thread, message);
+    lua_concat(thread, 2);
+    return lua_error(thread);
+}
+
 void raiseInterruption(lua_State* thread, lua_Debug*) {
     lua_sethook(thread, nullptr, 0, 0);
     // Several threads were hooked; the first one to run takes the error.
     const char* message = pendingMessage.exchange(nullptr);
     if (!message || !LuaInterpreter::of(thread).heap().confirmsOverrun(thread, message)) return;
-    pushPlace(thread);
-    lua_pushstring(thread, message);
-    lua_concat(thread, 2);
-    lua_error(thread);
+    raiseHere(thread, message);
 }
 
 void raiseTermination(lua_State* thread, lua_Debug*) {
@@ -63,10 +68,7 @@ void raiseTermination(lua_State* thread, lua_Debug*) {
     // The signal's own interruption, should it still wait, is this same error.
     const char* expected = kTerminationMessage;
     pendingMessage.compare_exchange_strong(expected, nullptr);
-    pushPlace(thread);
-    lua_pushstring(thread, kTerminationMessage);
-    lua_concat(thread, 2);
-    lua_error(thread);
+    raiseHere(thread, kTerminationMessage);
 }
 
 std::size_t markedNow() {
