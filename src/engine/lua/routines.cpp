@@ -62,6 +62,7 @@ public:
             // The dead coroutine keeps its frames, which would hold on to all that its script held until the routine
             // is gone.
             anchor_.reset();
+            thread_ = nullptr;
             throw error;
         }
         return yieldedBy(thread_);
